@@ -1,0 +1,1 @@
+# myListBox, its model and its painting and ordering rules.

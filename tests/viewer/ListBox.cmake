@@ -1,0 +1,1 @@
+# Tests of myListBox, its model and its rules.
