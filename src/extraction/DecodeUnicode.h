@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// A raw name value as the dump writes it, with its escapes (a backslash and
+// exactly four lowercase hexadecimal digits) turned into characters. An escape
+// loses its backslash; any other backslash is part of the name and stays.
+// A high and a following low surrogate escape make one character; a surrogate
+// without its partner becomes U+FFFD.
+QString DecodeUnicode(const QString &raw);
