@@ -1,4 +1,8 @@
 # The viewer window.
+target_sources(quorvane_core PRIVATE
+  EdgeLock.cpp EdgeLock.h
+)
 target_sources(quorvane_gui PRIVATE
   Window1.cpp Window1.h
+  EdgeLockLayout.cpp EdgeLockLayout.h
 )

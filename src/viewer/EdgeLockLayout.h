@@ -1,0 +1,36 @@
+#pragma once
+
+#include "viewer/EdgeLock.h"
+
+#include <QLayout>
+#include <QList>
+
+// A layout for controls placed at fixed design positions, each kept at its
+// distances to the edges it is locked to. The design area is also the
+// layout's minimum and preferred size.
+class EdgeLockLayout : public QLayout
+{
+    Q_OBJECT
+public:
+    explicit EdgeLockLayout(const QSize &designArea, QWidget *parent = nullptr);
+    ~EdgeLockLayout() override;
+
+    void addWidget(QWidget *widget, const QRect &design, Qt::Edges locks);
+
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect &rect) override;
+
+private:
+    struct Entry
+    {
+        QLayoutItem *item;
+        EdgeLock lock;
+    };
+    QSize mDesignArea;
+    QList<Entry> mEntries;
+};
