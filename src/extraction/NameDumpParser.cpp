@@ -1,0 +1,103 @@
+#include "NameDumpParser.h"
+
+#include "NameTable.h"
+#include "RegExUtil.h"
+
+#include <QStringList>
+
+namespace NameDumpParser {
+namespace {
+
+// The name is the text between the first "<" and the last ">": spot writes
+// "<" and ">" of the name itself unescaped, and an empty name as "<>".
+QStringView NameValue(QStringView field)
+{
+    const qsizetype open = field.indexOf(QLatin1Char('<'));
+    const qsizetype close = field.lastIndexOf(QLatin1Char('>'));
+    if (open < 0 || close <= open)
+        return field;
+    return field.mid(open + 1, close - open - 1);
+}
+
+void ParseFont(QStringView piece, NameTable &table)
+{
+    // A piece without a line break holds no record: the dump ended at a marker.
+    if (!piece.contains(QLatin1Char('\n')))
+        return;
+    QStringList lines;
+    QString fullName;
+    QString nameID;
+    QString value;
+    qsizetype from = 0;
+    while (from <= piece.size()) {
+        qsizetype end = piece.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = piece.size();
+        QString line = RecordLine(piece.mid(from, end - from), &nameID, &value);
+        if (!line.isNull()) {
+            lines.append(std::move(line));
+            if (fullName.isEmpty() && nameID == QLatin1String("4"))
+                fullName = value;
+        }
+        from = end + 1;
+    }
+    if (!fullName.isEmpty() && !lines.isEmpty())
+        table.set(fullName, lines);
+}
+
+} // namespace
+
+QString RecordLine(QStringView line, QString *nameID, QString *value)
+{
+    // Not trimmed: a line that starts with anything but "[" is no record.
+    if (line.isEmpty() || line.front() != QLatin1Char('['))
+        return QString();
+    // Five commas separate the six fields; the sixth is the rest of the line,
+    // so a name that contains commas (most copyright notices) stays whole.
+    qsizetype commas[5];
+    qsizetype from = 0;
+    for (qsizetype &comma : commas) {
+        comma = line.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            return QString();
+        from = comma + 1;
+    }
+    const QStringView platformField = line.left(commas[0]);
+    const QStringView encoding = line.mid(commas[0] + 1, commas[1] - commas[0] - 1).trimmed();
+    const QStringView language = line.mid(commas[1] + 1, commas[2] - commas[1] - 1).trimmed();
+    const QStringView id = line.mid(commas[2] + 1, commas[3] - commas[2] - 1).trimmed();
+    const QStringView name = NameValue(line.mid(commas[4] + 1));
+
+    static const QString kPlatformPattern = QStringLiteral(".+(\\d+)");
+    static const QString kGroupOne = QStringLiteral("\\1");
+    const QString platform = RegExUtil::Replace(platformField.toString(), kPlatformPattern, kGroupOne);
+
+    QString record;
+    record.reserve(platform.size() + encoding.size() + language.size() + id.size() + name.size() + 4);
+    record.append(platform).append(QLatin1Char('\t'));
+    record.append(encoding).append(QLatin1Char('\t'));
+    record.append(language).append(QLatin1Char('\t'));
+    record.append(id).append(QLatin1Char('\t'));
+    record.append(name);
+    if (nameID)
+        *nameID = id.toString();
+    if (value)
+        *value = name.toString();
+    return record;
+}
+
+int Parse(QStringView dump, NameTable &table)
+{
+    int fonts = 0;
+    qsizetype marker = dump.indexOf(kMarker);
+    while (marker >= 0) {
+        const qsizetype start = marker + kMarker.size();
+        const qsizetype next = dump.indexOf(kMarker, start);
+        ++fonts;
+        ParseFont(dump.mid(start, (next < 0 ? dump.size() : next) - start), table);
+        marker = next;
+    }
+    return fonts;
+}
+
+} // namespace NameDumpParser
