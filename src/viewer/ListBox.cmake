@@ -1,1 +1,13 @@
 # myListBox, its model and its painting and ordering rules.
+# The rules and the model need no window; the view and its painters do.
+target_sources(quorvane_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FinderCompare.cpp ${CMAKE_CURRENT_LIST_DIR}/FinderCompare.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.cpp ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.h
+  ${CMAKE_CURRENT_LIST_DIR}/NameListModel.cpp ${CMAKE_CURRENT_LIST_DIR}/NameListModel.h
+)
+target_sources(quorvane_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ListAppearance.cpp ${CMAKE_CURRENT_LIST_DIR}/ListAppearance.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/ListCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListHeaderView.cpp ${CMAKE_CURRENT_LIST_DIR}/ListHeaderView.h
+  ${CMAKE_CURRENT_LIST_DIR}/myListBox.cpp ${CMAKE_CURRENT_LIST_DIR}/myListBox.h
+)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Paints the record list's rows in alternating colours of the light or dark
+// appearance, leaves selected rows to the view, and draws the cell texts.
+class ListCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+    // Fills the background of a row that has no record (below the last one),
+    // so the stripes continue to the bottom of the list.
+    static void PaintEmptyRow(QPainter *painter, const QRect &rowRect, int row, bool dark);
+};

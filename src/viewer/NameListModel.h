@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+// The rows of the record list, held as plain texts: five cell texts per row
+// and, per cell, an optional tag that is never shown (the window keeps each
+// raw name value there). A row's tags travel with it when the list is sorted.
+class NameListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit NameListModel(const QStringList &headings, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Column -1 keeps the order the rows have.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    void RemoveAllRows();
+    // Cells beyond the column count are dropped, missing ones stay empty.
+    void AddRow(const QStringList &cells);
+    void AddRows(const QList<QStringList> &rows);
+    int LastAddedRowIndex() const { return mLastAddedRow; }
+    int LastRowIndex() const { return int(mRows.size()) - 1; }
+
+    // Out-of-range rows or columns read as empty and are not written.
+    QString CellTextAt(int row, int column) const;
+    void SetCellTextAt(int row, int column, const QString &text);
+    QString CellTagAt(int row, int column) const;
+    void SetCellTagAt(int row, int column, const QString &tag);
+    // Rewrites one column of the first texts.size() rows with a single change
+    // notification, so switching what a column shows costs one repaint.
+    void SetCellTextsOfColumn(int column, const QStringList &texts);
+
+    Qt::Alignment ColumnAlignmentAt(int column) const;
+    void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
+
+private:
+    struct Row
+    {
+        QStringList cells;
+        QStringList tags; // empty until a tag is set
+    };
+
+    bool IsCell(int row, int column) const;
+    Row MakeRow(const QStringList &cells) const;
+
+    QStringList mHeadings;
+    QVector<Qt::Alignment> mAlignments;
+    QVector<Row> mRows;
+    int mLastAddedRow = -1;
+};

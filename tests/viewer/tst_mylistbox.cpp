@@ -1,0 +1,273 @@
+#include "viewer/myListBox.h"
+
+#include "viewer/NameListModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Records in the order a font lists them; column 4's tag holds the raw value.
+const QList<QStringList> kRecords = {
+    {"3", "1", "1033", "1", "Font 10"},
+    {"1", "0", "0", "1", "Font 2"},
+    {"0", "3", "0", "2", "Regular"},
+    {"3", "1", "1041", "4", "\\30d5"},
+};
+
+QColor Rgb(quint32 rgb)
+{
+    return QColor::fromRgb(rgb);
+}
+
+// C0C0C0 at 40 % opacity over the white heading.
+QColor TranslucentSeparatorOnWhite()
+{
+    const int channel = qRound(0xFF * 0.6 + 0xC0 * 0.4);
+    return QColor(channel, channel, channel);
+}
+
+bool NearlyEqual(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) <= 1 && qAbs(a.green() - b.green()) <= 1
+        && qAbs(a.blue() - b.blue()) <= 1;
+}
+
+} // namespace
+
+class tst_myListBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void settings();
+    void clickingAHeadingSorts();
+    void selection();
+    void painting_data();
+    void painting();
+    void paletteSwitchShowsAtNextPaint();
+
+private:
+    void Fill();
+    void ClickHeading(int column);
+    void ClickRow(int row);
+    QColor Pixel(const QImage &image, QWidget *child, QPoint at) const;
+
+    std::unique_ptr<myListBox> mBox;
+    QPalette mOriginalPalette;
+};
+
+void tst_myListBox::init()
+{
+    mOriginalPalette = QApplication::palette();
+    mBox = std::make_unique<myListBox>();
+    mBox->resize(652, 230);
+    mBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mBox.get()));
+}
+
+void tst_myListBox::cleanup()
+{
+    mBox.reset();
+    QApplication::setPalette(mOriginalPalette);
+}
+
+void tst_myListBox::Fill()
+{
+    mBox->AddRows(kRecords);
+    for (int row = 0; row <= mBox->LastRowIndex(); ++row)
+        mBox->SetCellTagAt(row, 4, mBox->CellTextAt(row, 4));
+}
+
+void tst_myListBox::ClickHeading(int column)
+{
+    QHeaderView *header = mBox->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+}
+
+void tst_myListBox::ClickRow(int row)
+{
+    QTest::mouseClick(mBox->viewport(), Qt::LeftButton, {},
+                      mBox->visualRect(mBox->model()->index(row, 4)).center());
+}
+
+QColor tst_myListBox::Pixel(const QImage &image, QWidget *child, QPoint at) const
+{
+    return image.pixelColor(child->mapTo(mBox.get(), at));
+}
+
+void tst_myListBox::settings()
+{
+    QHeaderView *header = mBox->horizontalHeader();
+    QCOMPARE(header->count(), 5);
+    const QStringList headings = {"Platform ID", "Encoding ID", "Language ID", "Name ID",
+                                  "Name value"};
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(mBox->model()->headerData(column, Qt::Horizontal).toString(), headings.at(column));
+
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(header->sectionSize(column), 80);
+        QCOMPARE(header->sectionResizeMode(column), QHeaderView::Fixed);
+    }
+    // The name value takes the rest, and follows the list's width.
+    QCOMPARE(header->sectionSize(4), mBox->viewport()->width() - 320);
+    mBox->resize(752, 330);
+    QCOMPARE(header->sectionSize(4), mBox->viewport()->width() - 320);
+    QVERIFY(!header->sectionsMovable());
+
+    Fill();
+    QCOMPARE(mBox->rowHeight(0), 19);
+    QCOMPARE(mBox->rowHeight(3), 19);
+    QVERIFY(mBox->showGrid());
+    QVERIFY(mBox->frameShape() != QFrame::NoFrame);
+    QCOMPARE(mBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(mBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(mBox->verticalScrollBar()->isVisible());
+    QCOMPARE(mBox->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(mBox->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(mBox->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // No sort column at the start: the rows stay in record order.
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    for (int row = 0; row < kRecords.size(); ++row)
+        QCOMPARE(mBox->CellTextAt(row, 4), kRecords.at(row).at(4));
+}
+
+void tst_myListBox::clickingAHeadingSorts()
+{
+    Fill();
+    ClickHeading(0);
+    QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), 0);
+    QStringList platforms;
+    for (int row = 0; row <= mBox->LastRowIndex(); ++row) {
+        platforms << mBox->CellTextAt(row, 0);
+        QCOMPARE(mBox->CellTagAt(row, 4), mBox->CellTextAt(row, 4));
+    }
+    QCOMPARE(platforms, (QStringList{"0", "1", "3", "3"}));
+
+    ClickHeading(0);
+    QCOMPARE(mBox->CellTextAt(0, 0), QStringLiteral("3"));
+    QCOMPARE(mBox->CellTextAt(3, 0), QStringLiteral("0"));
+
+    // A new fill shows its records in their own order, with no heading
+    // claiming another.
+    mBox->RemoveAllRows();
+    Fill();
+    QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), -1);
+    for (int row = 0; row < kRecords.size(); ++row)
+        QCOMPARE(mBox->CellTextAt(row, 4), kRecords.at(row).at(4));
+}
+
+void tst_myListBox::selection()
+{
+    QSignalSpy changed(mBox.get(), &myListBox::SelectionChanged);
+    QCOMPARE(mBox->SelectedRowIndex(), -1);
+    Fill();
+    QCOMPARE(mBox->SelectedRowIndex(), -1);
+
+    ClickRow(2);
+    QCOMPARE(mBox->SelectedRowIndex(), 2);
+    QCOMPARE(changed.count(), 1);
+    ClickRow(3);
+    QCOMPARE(mBox->SelectedRowIndex(), 3);
+    QCOMPARE(mBox->selectionModel()->selectedRows().count(), 1);
+    QCOMPARE(changed.count(), 2);
+
+    // The selection stays on its record when the list is sorted.
+    ClickHeading(4);
+    QCOMPARE(mBox->CellTextAt(mBox->SelectedRowIndex(), 4), QStringLiteral("\\30d5"));
+
+    changed.clear();
+    mBox->RemoveAllRows();
+    QCOMPARE(mBox->SelectedRowIndex(), -1);
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_myListBox::painting_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qint64>("version");
+    QTest::addColumn<QColor>("even");
+    QTest::addColumn<QColor>("odd");
+    QTest::addColumn<QColor>("heading");
+    QTest::addColumn<QColor>("separator");
+    QTest::addColumn<QColor>("bottomLine");
+
+    QTest::newRow("light, flat headings") << false << qint64(110000) << Rgb(0xFFFFFF)
+        << Rgb(0xF1F2F2) << Rgb(0xFFFFFF) << TranslucentSeparatorOnWhite() << Rgb(0xD5D5D5);
+    QTest::newRow("light, older headings") << false << qint64(109999) << Rgb(0xFFFFFF)
+        << Rgb(0xF1F2F2) << Rgb(0xFFFFFF) << Rgb(0xD5D5D5) << Rgb(0xE6E6E6);
+    QTest::newRow("dark, flat headings") << true << qint64(110000) << Rgb(0x1F1F1F)
+        << Rgb(0x171717) << Rgb(0x171717) << Rgb(0x303030) << Rgb(0x383838);
+    QTest::newRow("dark, older headings") << true << qint64(109999) << Rgb(0x1F1F1F)
+        << Rgb(0x171717) << Rgb(0x222222) << Rgb(0x363636) << Rgb(0x464646);
+}
+
+void tst_myListBox::painting()
+{
+    QFETCH(bool, dark);
+    QFETCH(qint64, version);
+    QFETCH(QColor, even);
+    QFETCH(QColor, odd);
+    QFETCH(QColor, heading);
+    QFETCH(QColor, separator);
+    QFETCH(QColor, bottomLine);
+
+    if (dark)
+        QApplication::setPalette(QPalette(QColor(0x35, 0x35, 0x35)));
+    mBox->SetSystemVersionReader([version] { return version; });
+    Fill();
+    ClickRow(2);
+
+    const QImage image = mBox->grab().toImage();
+    QWidget *viewport = mBox->viewport();
+    const auto rowPixel = [&](int row) {
+        // Left edge of column 0: no text there. Rows past the last record
+        // have no position of their own.
+        return Pixel(image, viewport, QPoint(2, mBox->rowViewportPosition(0) + row * 19 + 9));
+    };
+    QCOMPARE(rowPixel(0), even);
+    QCOMPARE(rowPixel(1), odd);
+    // The selected row is the view's own.
+    QCOMPARE(rowPixel(2), QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(rowPixel(3), odd);
+    // The stripes go on below the last record.
+    QCOMPARE(rowPixel(4), even);
+    QCOMPARE(rowPixel(5), odd);
+    // The bottom point row of a cell is left to the grid line.
+    QVERIFY(Pixel(image, viewport, QPoint(2, 18)) != even);
+
+    QHeaderView *header = mBox->horizontalHeader();
+    QWidget *headings = header->viewport();
+    const int h = header->height();
+    QCOMPARE(Pixel(image, headings, QPoint(2, 0)), heading);
+    QCOMPARE(Pixel(image, headings, QPoint(2, 2)), heading);
+    QCOMPARE(Pixel(image, headings, QPoint(2, h - 1)), bottomLine);
+    // With the border the separator sits two points in from the right edge.
+    const int separatorX = header->sectionViewportPosition(0) + 80 - 2;
+    QVERIFY(NearlyEqual(Pixel(image, headings, QPoint(separatorX, h / 2)), separator));
+    QCOMPARE(Pixel(image, headings, QPoint(separatorX + 1, h / 2)), heading);
+    // None after the last heading.
+    const int lastX = header->sectionViewportPosition(4) + header->sectionSize(4) - 2;
+    QCOMPARE(Pixel(image, headings, QPoint(lastX, h / 2)), heading);
+}
+
+void tst_myListBox::paletteSwitchShowsAtNextPaint()
+{
+    Fill();
+    const auto row0 = [&] {
+        return Pixel(mBox->grab().toImage(), mBox->viewport(), QPoint(2, 9));
+    };
+    QCOMPARE(row0(), Rgb(0xFFFFFF));
+    QApplication::setPalette(QPalette(QColor(0x35, 0x35, 0x35)));
+    QCOMPARE(row0(), Rgb(0x1F1F1F));
+    QApplication::setPalette(mOriginalPalette);
+    QCOMPARE(row0(), Rgb(0xFFFFFF));
+}
+
+QTEST_MAIN(tst_myListBox)
+#include "tst_mylistbox.moc"
