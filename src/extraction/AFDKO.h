@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Where the dump tool lives: "spot" in the application's Resources folder,
+// which is ../libexec/quorvane beside the folder of the running executable.
+namespace AFDKO {
+
+// The tool's path with symlinks resolved; set by GetSpot.
+extern QString spot;
+
+QString ResourcesFolder();
+
+// Finds spot. When it is missing it shows the alert of ShowAlertQuit and
+// answers false: the caller must then end with exit status 0 without opening
+// a window.
+bool GetSpot();
+
+// The one-button caution alert "There is no spot.", then asks the
+// application, if one runs, to quit with status 0.
+void ShowAlertQuit();
+
+QString kQuit(const QString &languageCode = QString());
+
+} // namespace AFDKO

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Runs spot on one font file and collects its name-table dump. The run is
+// bounded: spot never returns on a FIFO or a stalled mount, and a crafted
+// font can make it print gigabytes, so past the time-out or the output cap it
+// is killed and the run fails like any other failure of the tool.
+class SpotRunner
+{
+public:
+    static constexpr int kTimeoutMs = 10 * 1000;
+    static constexpr qint64 kOutputCap = qint64(64) * 1024 * 1024;
+
+    enum class Failure {
+        None,
+        NotStarted,    // the tool could not be executed at all
+        TimedOut,      // killed at the time-out
+        TooMuchOutput, // killed at the output cap
+        Crashed,       // ended by a signal we did not send
+        ExitStatus,    // ended with a status other than 0
+    };
+
+    struct Result
+    {
+        Failure failure = Failure::None;
+        QByteArray output;      // standard output; empty unless the run succeeded
+        QByteArray errorOutput; // the start of standard error, for messages only
+        int exitCode = 0;
+        QString processError;   // the system's words when the tool could not start
+        qint64 elapsedMs = 0;
+    };
+
+    explicit SpotRunner(const QString &spotPath);
+
+    // Narrower bounds, for tests that must not wait the full time.
+    void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
+    void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
+
+    // The argument list spot is given for a font file: never a shell, and an
+    // absolute path so that a name starting with "-" is not read as an option.
+    static QStringList Arguments(const QString &fontPath);
+
+    Result Run(const QString &fontPath) const;
+
+    // One line saying what went wrong, in spot's own words where it gave any.
+    QString Describe(const Result &result) const;
+
+private:
+    QString mSpotPath;
+    int mTimeoutMs = kTimeoutMs;
+    qint64 mOutputCap = kOutputCap;
+};

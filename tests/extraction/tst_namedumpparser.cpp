@@ -1,0 +1,185 @@
+#include "extraction/NameDumpParser.h"
+#include "extraction/NameTable.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString Dump(const QString &name)
+{
+    QFile file(QStringLiteral(QUORVANE_FIXTURES "/dumps/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+// The whole table as "key => record" lines, in order.
+QStringList Flatten(const NameTable &table)
+{
+    QStringList out;
+    const QStringList keys = table.keys();
+    for (const QString &key : keys) {
+        const QStringList lines = table.value(key);
+        for (const QString &line : lines)
+            out << key + QStringLiteral(" => ") + line;
+    }
+    return out;
+}
+
+const char *const kHead = "### [name] \n--- record[index]={platformId,scriptId,languageId,nameId,length,offset} = <name value>\n";
+
+} // namespace
+
+class TestNameDumpParser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shapes_data()
+    {
+        QTest::addColumn<QString>("dump");
+        QTest::addColumn<int>("fonts");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString head = QString::fromLatin1(kHead);
+        QTest::newRow("full name from platform 1")
+            << head + "[ 0]={ 1, 0,   0,   4,   3,0000} [0000]=<Mac>\n"
+                      "[ 1]={ 3, 1, 409,   4,   6,0003} [0003]=<Win>\n"
+            << 1
+            << QStringList{"Mac => 1\t0\t0\t4\tMac", "Mac => 3\t1\t409\t4\tWin"};
+        QTest::newRow("empty full name passed over")
+            << head + "[ 0]={ 0, 3,   0,   4,   0,0000} [0000]=<>\n"
+                      "[ 1]={ 3, 1, 409,   4,   6,0003} [0003]=<Win>\n"
+            << 1 << QStringList{"Win => 0\t3\t0\t4\t", "Win => 3\t1\t409\t4\tWin"};
+        QTest::newRow("record before the first marker ignored")
+            << "[ 0]={ 3, 1, 409,   4,   6,0003} [0003]=<Early>\n" + head
+                   + "[ 0]={ 3, 1, 409,   4,   6,0003} [0003]=<Late>\n"
+            << 1 << QStringList{"Late => 3\t1\t409\t4\tLate"};
+        QTest::newRow("output ends at a marker")
+            << head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n### [name]"
+            << 2 << QStringList{"A => 3\t1\t409\t4\tA"};
+        QTest::newRow("no marker") << "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n" << 0 << QStringList();
+        QTest::newRow("empty output") << "" << 0 << QStringList();
+        QTest::newRow("line with a leading space not taken")
+            << head + " [ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+                      "[ 1]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
+            << 1 << QStringList{"B => 3\t1\t409\t4\tB"};
+        QTest::newRow("name ID 04 is not the full name")
+            << head + "[ 0]={ 3, 1, 409,  04,   1,0000} [0000]=<A>\n"
+                      "[ 1]={ 3, 1, 409, 4 ,   1,0000} [0000]=<B>\n"
+            << 1 << QStringList{"B => 3\t1\t409\t04\tA", "B => 3\t1\t409\t4\tB"};
+        QTest::newRow("no full name: no entry")
+            << head + "[ 0]={ 3, 1, 409,   1,   1,0000} [0000]=<A>\n" << 1 << QStringList();
+        QTest::newRow("full name keeps its escapes")
+            << head + "[ 0]={ 3, 1, 409,   4,   8,0000} [0000]=<Caf\\00e9>\n"
+            << 1 << QStringList{"Caf\\00e9 => 3\t1\t409\t4\tCaf\\00e9"};
+        QTest::newRow("commas in the name")
+            << head + "[ 0]={ 3, 1, 409,   4,   9,0000} [0000]=<Foo, Inc., Bar>\n"
+            << 1 << QStringList{"Foo, Inc., Bar => 3\t1\t409\t4\tFoo, Inc., Bar"};
+        QTest::newRow("too few fields")
+            << head + "[ 0]={ 3, 1, 409,   4} [0000]=<A>\n[ 1]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
+            << 1 << QStringList{"B => 3\t1\t409\t4\tB"};
+        QTest::newRow("angle brackets in the name")
+            << head + "[ 0]={ 3, 1, 409,   4,   5,0000} [0000]=<x<y>z>\n"
+            << 1 << QStringList{"x<y>z => 3\t1\t409\t4\tx<y>z"};
+        QTest::newRow("sixth field without brackets unchanged")
+            << head + "[ 0]={ 3, 1, 409,   4,   1,0000} plain\n"
+            << 1 << QStringList{"0000} plain => 3\t1\t409\t4\t0000} plain"};
+        QTest::newRow("platform field without a digit unchanged")
+            << head + "[x]={ x, 1, 409,   4,   1,0000} [0000]=<A>\n"
+            << 1 << QStringList{"A => [x]={ x\t1\t409\t4\tA"};
+        QTest::newRow("rest of the marker line is read")
+            << "### [name][ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+            << 1 << QStringList{"A => 3\t1\t409\t4\tA"};
+        QTest::newRow("same full name: later records, first position")
+            << head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+                   + head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
+                   + head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+                            "[ 1]={ 3, 1, 409,   1,   1,0000} [0000]=<again>\n"
+            << 3
+            << QStringList{"A => 3\t1\t409\t4\tA", "A => 3\t1\t409\t1\tagain", "B => 3\t1\t409\t4\tB"};
+    }
+    void shapes()
+    {
+        QFETCH(QString, dump);
+        QFETCH(int, fonts);
+        QFETCH(QStringList, expected);
+        NameTable table;
+        QCOMPARE(NameDumpParser::Parse(dump, table), fonts);
+        QCOMPARE(Flatten(table), expected);
+    }
+
+    // Real spot output of the fixture font that holds every awkward name.
+    void singleFont()
+    {
+        NameTable table;
+        QCOMPARE(NameDumpParser::Parse(Dump("Single.ttf.txt"), table), 1);
+        QCOMPARE(table.keys(), QStringList{"Quorvane Single"});
+        const QStringList records = table.value("Quorvane Single");
+        QCOMPARE(records.size(), 21);
+        QCOMPARE(records.at(0), "0\t3\t0\t1\tQuorvane");
+        QCOMPARE(records.at(1), "0\t3\t0\t4\t");
+        QCOMPARE(records.at(6), "1\t0\t0\t11\tCaf\\8e");
+        QCOMPARE(records.at(7),
+                 "3\t1\t409\t0\t\\00a9 2026 Quorvane Type, Inc. (http://example.com/), Tokyo, Japan");
+        QCOMPARE(records.at(11), "3\t1\t409\t7\tx<y>z");
+        QCOMPARE(records.at(12), "3\t1\t409\t8\t");
+        QCOMPARE(records.at(13), "3\t1\t409\t9\ta\\b");
+        QCOMPARE(records.at(14), "3\t1\t409\t10\tCaf\\00e9 \\d83d\\de00 \\65e5\\672c");
+        QCOMPARE(records.at(15), "3\t1\t409\t11\t<>");
+        QCOMPARE(records.at(17), "3\t1\t409\t13\tOne, two, three, four, five, six");
+        QCOMPARE(records.at(20), "3\ta\t409\t19\t\\d842\\df9f\\5bb6");
+        for (const QString &record : records)
+            QCOMPARE(record.split(QLatin1Char('\t')).size(), 5);
+    }
+
+    void collections_data()
+    {
+        QTest::addColumn<QString>("dump");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("recordsOfFirst");
+
+        QTest::newRow("three fonts in collection order")
+            << "Trio.ttc.txt" << QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"} << 7;
+        QTest::newRow("duplicate full names")
+            << "Twins.ttc.txt" << QStringList{"Quorvane Twin", "Quorvane Other"} << 7;
+        QTest::newRow("no full name") << "NoFullName.ttf.txt" << QStringList() << 0;
+        QTest::newRow("3,000 records") << "Many.ttf.txt" << QStringList{"Quorvane Many"} << 3000;
+    }
+    void collections()
+    {
+        QFETCH(QString, dump);
+        QFETCH(QStringList, keys);
+        QFETCH(int, recordsOfFirst);
+        NameTable table;
+        NameDumpParser::Parse(Dump(dump), table);
+        QCOMPARE(table.keys(), keys);
+        QCOMPARE(table.count(), keys.size());
+        if (!keys.isEmpty())
+            QCOMPARE(table.value(keys.first()).size(), recordsOfFirst);
+    }
+
+    void laterTwinWins()
+    {
+        NameTable table;
+        NameDumpParser::Parse(Dump("Twins.ttc.txt"), table);
+        QVERIFY(table.value("Quorvane Twin").contains("3\t1\t409\t2\tSecond"));
+        QVERIFY(!table.value("Quorvane Twin").contains("3\t1\t409\t2\tFirst"));
+    }
+
+    void parseDoesNotEmptyButRemoveAllDoes()
+    {
+        NameTable table;
+        table.set("Old", {"3\t1\t409\t4\tOld"});
+        NameDumpParser::Parse(Dump("Trio.ttc.txt"), table);
+        QCOMPARE(table.keys().first(), QStringLiteral("Old"));
+        table.removeAll();
+        QVERIFY(table.isEmpty());
+        QVERIFY(!table.contains("Old"));
+        QCOMPARE(table.value("Old"), QStringList());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNameDumpParser)
+#include "tst_namedumpparser.moc"
