@@ -11,6 +11,11 @@ ListHeaderView::ListHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
     , mSystemVersion([] { return qint64(0); })
 {
+    // Headings in a smaller type than the rows, as desktop lists set them;
+    // it also lets the headings fit their 80-point columns in larger fonts.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 11.0 / 13.0);
+    setFont(small);
 }
 
 void ListHeaderView::SetSystemVersionReader(std::function<qint64()> reader)
@@ -53,30 +58,23 @@ void ListHeaderView::paintSection(QPainter *painter, const QRect &rect, int logi
     }
     painter->restore();
 
-    // The heading text and the sort arrow go over that background.
-    QStyleOptionHeader option;
+    // The heading text and the sort arrow go over that background; a text
+    // wider than its column ends in an ellipsis rather than run into the next.
+    QStyleOptionHeaderV2 option;
     initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
-    option.section = logicalIndex;
-    option.text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    const QVariant alignment =
-        model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole) : QVariant();
-    if (alignment.isValid())
-        option.textAlignment = Qt::Alignment(alignment.toInt());
-    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
-        option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder
-            ? QStyleOptionHeader::SortDown
-            : QStyleOptionHeader::SortUp;
-    option.state |= QStyle::State_Enabled;
-    if (isEnabled() && window()->isActiveWindow())
-        option.state |= QStyle::State_Active;
+    option.textElideMode = Qt::ElideRight;
 
     painter->save();
-    style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
     if (option.sortIndicator != QStyleOptionHeader::None) {
         QStyleOptionHeader arrow = option;
         arrow.rect = style()->subElementRect(QStyle::SE_HeaderArrow, &option, this);
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, this);
+        // Keep the text clear of the arrow in the narrow columns.
+        if (arrow.rect.left() > rect.left() + rect.width() / 2)
+            option.rect.setRight(arrow.rect.left() - 1);
     }
+    style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
     painter->restore();
 }
