@@ -1,0 +1,205 @@
+// The store's answers to folders and files the user may not write. Root
+// writes anywhere, so when run as root (as on CI) the test starts itself
+// again as the unprivileged user "nobody" through setpriv, and the
+// permission bits take effect for real.
+
+#include "MessageCollector.h"
+#include "settings/PrefsClass.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kApp = QStringLiteral("demo");
+const QByteArray kStored = "{\"IsDecode\":true}";
+
+void SetMode(const QString &path, QFileDevice::Permissions permissions)
+{
+    QVERIFY2(QFile::setPermissions(path, permissions), qPrintable(path));
+}
+
+const QFileDevice::Permissions kReadOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+const QFileDevice::Permissions kOpenFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
+
+} // namespace
+
+class TestPrefsPermissions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadRefusesWhatItCannotWrite_data();
+    void loadRefusesWhatItCannotWrite();
+    void removeThatCannotDeleteTellsTheUser();
+
+private:
+    QString dataFolder() const { return mDir->filePath(QStringLiteral("config")); }
+    QString settingsFolder() const { return dataFolder() + QLatin1String("/demo"); }
+    QString prefsPath() const { return settingsFolder() + QLatin1String("/demo.pref"); }
+    void writePrefsFile()
+    {
+        QDir().mkpath(settingsFolder());
+        QFile file(prefsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kStored);
+    }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void TestPrefsPermissions::initTestCase()
+{
+    QVERIFY2(::geteuid() != 0, "permission bits do not bind root");
+}
+
+void TestPrefsPermissions::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    QVERIFY(QDir().mkpath(dataFolder()));
+}
+
+void TestPrefsPermissions::cleanup()
+{
+    // Give everything back to the owner, or the temporary folder cannot go.
+    SetMode(mDir->path(), kOpenFolder);
+    QDirIterator entries(mDir->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (!entry.isSymLink())
+            QFile::setPermissions(entry.filePath(), kOpenFolder);
+    }
+    mDir.reset();
+}
+
+void TestPrefsPermissions::loadRefusesWhatItCannotWrite_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("loadMessage");
+    QTest::addColumn<bool>("locationSet");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("saveMessage");
+
+    QTest::newRow("configuration folder read-only")
+        << "dataFolderReadOnly" << QStringLiteral("Error 1: \u201CApplication Support\u201D is not writeable.")
+        << false << false << QString();
+    QTest::newRow("settings folder cannot be made")
+        << "settingsFolderBlocked"
+        << QStringLiteral("Error 2: Could not create a folder in \u201CApplication Support\u201D to save settings.")
+        << false << false << QString();
+    QTest::newRow("settings folder read-only")
+        << "settingsFolderReadOnly" << QStringLiteral("Error 3: Prefs folder is not writeable.") << false << false
+        << QString();
+    // Readable, but never loaded: this run's settings could not be kept.
+    QTest::newRow("file read-only") << "fileReadOnly" << QStringLiteral("Error 4: Prefs file is not writeable.")
+                                    << true << false << QStringLiteral("Error 7: A IOException has occurred.");
+    QTest::newRow("file unreadable") << "fileUnreadable" << QStringLiteral("Error 5: A IOException has occurred.")
+                                     << true << true << QString();
+}
+
+void TestPrefsPermissions::loadRefusesWhatItCannotWrite()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, loadMessage);
+    QFETCH(bool, locationSet);
+    QFETCH(bool, saved);
+    QFETCH(QString, saveMessage);
+
+    if (setup == QLatin1String("dataFolderReadOnly")) {
+        SetMode(dataFolder(), kReadOnlyFolder);
+    } else if (setup == QLatin1String("settingsFolderBlocked")) {
+        // A dangling link holds the name: the folder is missing, and making
+        // it fails.
+        QVERIFY(QFile::link(mDir->filePath(QStringLiteral("gone")), settingsFolder()));
+    } else if (setup == QLatin1String("settingsFolderReadOnly")) {
+        writePrefsFile();
+        SetMode(settingsFolder(), kReadOnlyFolder);
+    } else if (setup == QLatin1String("fileReadOnly")) {
+        writePrefsFile();
+        SetMode(prefsPath(), QFileDevice::ReadOwner);
+    } else if (setup == QLatin1String("fileUnreadable")) {
+        writePrefsFile();
+        SetMode(prefsPath(), QFileDevice::WriteOwner);
+    }
+    const bool hadFile = QFileInfo::exists(prefsPath());
+
+    PrefsClass prefs(kApp, dataFolder());
+    prefs.Set(QStringLiteral("IsDecode"), false);
+    {
+        MessageCollector messages;
+        QVERIFY(!prefs.Load());
+        QCOMPARE(messages.Texts(), QStringList{loadMessage});
+    }
+    QCOMPARE(!prefs.PrefsFilePath().isEmpty(), locationSet);
+
+    MessageCollector messages;
+    QCOMPARE(prefs.Save(), saved);
+    QCOMPARE(messages.Texts(), saveMessage.isEmpty() ? QStringList() : QStringList{saveMessage});
+
+    if (saved) {
+        SetMode(prefsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(prefsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"IsDecode\": false"));
+    } else if (hadFile) {
+        SetMode(prefsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(prefsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kStored);
+    } else {
+        QVERIFY(!QFileInfo::exists(prefsPath()));
+    }
+}
+
+void TestPrefsPermissions::removeThatCannotDeleteTellsTheUser()
+{
+    writePrefsFile();
+    SetMode(settingsFolder(), kReadOnlyFolder);
+
+    MessageCollector messages;
+    PrefsClass prefs(kApp, dataFolder());
+    prefs.Remove();
+    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Error 5: A IOException has occurred.")});
+    QVERIFY(QFileInfo::exists(prefsPath()));
+}
+
+int main(int argc, char *argv[])
+{
+    if (::geteuid() == 0) {
+        char self[4096] = {};
+        const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+        if (length <= 0) {
+            std::perror("readlink /proc/self/exe");
+            return 1;
+        }
+        std::vector<char *> arguments = {const_cast<char *>("setpriv"), const_cast<char *>("--reuid=65534"),
+                                         const_cast<char *>("--regid=65534"), const_cast<char *>("--clear-groups"),
+                                         const_cast<char *>("--"), self};
+        for (int i = 1; i < argc; ++i)
+            arguments.push_back(argv[i]);
+        arguments.push_back(nullptr);
+        ::execvp("setpriv", arguments.data());
+        std::perror("setpriv");
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestPrefsPermissions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_prefspermissions.moc"
