@@ -1,0 +1,171 @@
+// The real spot on the fixture fonts, through the runner the window uses.
+
+#include "extraction/AFDKO.h"
+#include "extraction/GetFontNames.h"
+#include "extraction/NameDumpParser.h"
+#include "extraction/NameTable.h"
+#include "extraction/SpotRunner.h"
+
+#include "common/Messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString Font(const QString &name)
+{
+    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
+}
+
+} // namespace
+
+class TestGetFontNames : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(AFDKO::ResourcesFolder(), QDir::cleanPath(QStringLiteral(QUORVANE_RESOURCES_DIR)));
+        QVERIFY(AFDKO::GetSpot());
+        QVERIFY(QFileInfo(AFDKO::spot).isFile());
+        QVERIFY(!QFileInfo(AFDKO::spot).isSymLink());
+    }
+
+    void argumentsAreAListWithAnAbsolutePath()
+    {
+        QDir::setCurrent(QStringLiteral(QUORVANE_FIXTURES));
+        QCOMPARE(SpotRunner::Arguments(QStringLiteral("-x.ttf")),
+                 (QStringList{"-t", "name=3", QStringLiteral(QUORVANE_FIXTURES "/-x.ttf")}));
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("recordsOfFirst");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("single font") << Font("Single.ttf") << true << QStringList{"Quorvane Single"} << 21 << "";
+        QTest::newRow("collection")
+            << Font("Trio.ttc") << true
+            << QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"} << 7 << "";
+        QTest::newRow("duplicate full names")
+            << Font("Twins.ttc") << true << QStringList{"Quorvane Twin", "Quorvane Other"} << 7 << "";
+        QTest::newRow("3,000 records") << Font("Many.ttf") << true << QStringList{"Quorvane Many"} << 3000 << "";
+        QTest::newRow("text file") << Font("NotAFont.ttf") << false << QStringList() << 0 << "bad file";
+        QTest::newRow("empty file") << Font("Empty.otf") << false << QStringList() << 0 << "bad file";
+        QTest::newRow("no full name") << Font("NoFullName.ttf") << false << QStringList() << 0
+                                      << "no font has a full name (name ID 4)";
+        QTest::newRow("missing file") << Font("Missing.ttf") << false << QStringList() << 0 << "bad file";
+        QTest::newRow("folder") << QStringLiteral(QUORVANE_FIXTURES) << false << QStringList() << 0
+                                << "Is a directory";
+    }
+    void read()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, keys);
+        QFETCH(int, recordsOfFirst);
+        QFETCH(QString, error);
+
+        NameTable table;
+        QString message;
+        QCOMPARE(GetFontNames(file, table, &message), ok);
+        QCOMPARE(table.keys(), keys);
+        if (ok) {
+            QCOMPARE(table.value(keys.first()).size(), recordsOfFirst);
+            QVERIFY(message.isEmpty());
+        } else {
+            QVERIFY2(message.contains(error), qPrintable(message));
+            QVERIFY(!message.contains(QLatin1Char('\n')));
+        }
+    }
+
+    // The captured dumps the parser tests use are what this spot prints.
+    void capturedDumpsMatchSpot_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::newRow("Single") << "Single.ttf";
+        QTest::newRow("Trio") << "Trio.ttc";
+        QTest::newRow("Many") << "Many.ttf";
+    }
+    void capturedDumpsMatchSpot()
+    {
+        QFETCH(QString, font);
+        QFile dump(QStringLiteral(QUORVANE_FIXTURES "/dumps/") + font + QStringLiteral(".txt"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const SpotRunner::Result result = SpotRunner(AFDKO::spot).Run(Font(font));
+        QCOMPARE(result.failure, SpotRunner::Failure::None);
+        QCOMPARE(result.output, dump.readAll());
+    }
+
+    void hostileFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces") << "My Font Regular.ttf";
+        QTest::newRow("quotes") << "it's \"quoted\".ttf";
+        QTest::newRow("command substitution") << "$(touch pwned).ttf";
+        QTest::newRow("backticks and semicolon") << "`touch pwned`;touch pwned.ttf";
+        QTest::newRow("leading dash") << "-t name=1.ttf";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("日本語 フォント.ttf");
+    }
+    void hostileFileNames()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::copy(Font("Single.ttf"), dir.filePath(name)));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        NameTable table;
+        // Relative, as a command line would give it: "-t name=1.ttf" must not
+        // become an option.
+        const bool ok = GetFontNames(name, table);
+        QDir::setCurrent(before);
+        QVERIFY(ok);
+        QCOMPARE(table.keys(), QStringList{"Quorvane Single"});
+        QCOMPARE(table.value("Quorvane Single").size(), 21);
+        QVERIFY(!QFile::exists(dir.filePath("pwned")));
+    }
+
+    void failedReadLeavesTableEmpty()
+    {
+        NameTable table;
+        QVERIFY(GetFontNames(Font("Trio.ttc"), table));
+        QCOMPARE(table.count(), 3);
+        QVERIFY(!GetFontNames(Font("NotAFont.ttf"), table));
+        QVERIFY(table.isEmpty());
+    }
+
+    void toolThatCannotStart()
+    {
+        QTemporaryDir dir;
+        const SpotRunner runner(dir.filePath("spot"));
+        const SpotRunner::Result result = runner.Run(Font("Single.ttf"));
+        QCOMPARE(result.failure, SpotRunner::Failure::NotStarted);
+        QVERIFY(result.output.isEmpty());
+        QVERIFY(runner.Describe(result).startsWith("spot could not be started: "));
+    }
+
+    void alertWhenSpotIsMissing()
+    {
+        QList<Messages::Box> boxes;
+        const Messages::Handler previous =
+            Messages::SetHandler([&boxes](const Messages::Box &box) { boxes << box; });
+        AFDKO::ShowAlertQuit();
+        Messages::SetHandler(previous);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().icon, Messages::Icon::Caution);
+        QCOMPARE(boxes.first().message, QStringLiteral("There is no spot."));
+        QCOMPARE(boxes.first().explanation, QStringLiteral("Quit because there is no file required."));
+        QCOMPARE(boxes.first().button, QStringLiteral("Quit"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGetFontNames)
+#include "tst_getfontnames.moc"
