@@ -151,19 +151,19 @@ void TestPrefsPermissions::loadRefusesWhatItCannotWrite()
     QCOMPARE(prefs.Save(), saved);
     QCOMPARE(messages.Texts(), saveMessage.isEmpty() ? QStringList() : QStringList{saveMessage});
 
-    if (saved) {
-        SetMode(prefsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile file(prefsPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("\"IsDecode\": false"));
-    } else if (hadFile) {
-        SetMode(prefsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile file(prefsPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), kStored);
-    } else {
+    if (!saved && !hadFile) {
         QVERIFY(!QFileInfo::exists(prefsPath()));
+        return;
     }
+    SetMode(prefsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile file(prefsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    // Either this run's document or, untouched, the one that was there.
+    if (saved)
+        QVERIFY2(content.contains("\"IsDecode\": false"), content.constData());
+    else
+        QCOMPARE(content, kStored);
 }
 
 void TestPrefsPermissions::removeThatCannotDeleteTellsTheUser()
