@@ -1,0 +1,6 @@
+#include "CocoaMenuItemClose.h"
+
+QString CocoaMenuItemClose::Event_ActionSelectorName() const
+{
+    return QStringLiteral("performClose:");
+}

@@ -1,0 +1,6 @@
+#include "CocoaMenuItemSelectAll.h"
+
+QString CocoaMenuItemSelectAll::Event_ActionSelectorName() const
+{
+    return QStringLiteral("selectAll:");
+}

@@ -1,0 +1,6 @@
+#include "CocoaMenuItemUndo.h"
+
+QString CocoaMenuItemUndo::Event_ActionSelectorName() const
+{
+    return QStringLiteral("undo:");
+}

@@ -1,0 +1,7 @@
+#include "DesktopApplicationMenuItem.h"
+
+DesktopApplicationMenuItem::DesktopApplicationMenuItem(QObject *parent)
+    : DesktopMenuItem(parent)
+{
+    setMenuRole(QAction::ApplicationSpecificRole);
+}

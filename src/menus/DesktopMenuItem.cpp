@@ -1,0 +1,81 @@
+#include "DesktopMenuItem.h"
+
+#include "menus/MenuHandlers.h"
+#include "menus/NativeMenuItem.h"
+#include "menus/StandardEditActions.h"
+
+#include <QApplication>
+
+DesktopMenuItem::DesktopMenuItem(QObject *parent)
+    : QAction(parent)
+{
+    // No guessing from the text where an item belongs: the roles that matter
+    // are set on purpose.
+    setMenuRole(QAction::NoRole);
+    connect(this, &QAction::triggered, this, &DesktopMenuItem::Triggered);
+}
+
+void DesktopMenuItem::SetText(const QString &text)
+{
+    setText(text);
+    setSeparator(text == QLatin1String("-"));
+}
+
+void DesktopMenuItem::SetShortcut(const QString &words)
+{
+    mShortcut = words;
+    setShortcut(KeySequenceFromWords(words));
+}
+
+QKeySequence DesktopMenuItem::KeySequenceFromWords(const QString &words)
+{
+    if (words.trimmed().isEmpty())
+        return QKeySequence();
+    QStringList parts = words.split(QLatin1Char('+'));
+    for (QString &part : parts) {
+        part = part.trimmed();
+        if (part.compare(QLatin1String("Cmd"), Qt::CaseInsensitive) == 0)
+            part = QStringLiteral("Ctrl");
+        else if (part.compare(QLatin1String("Option"), Qt::CaseInsensitive) == 0)
+            part = QStringLiteral("Alt");
+        else if (part.compare(QLatin1String("Control"), Qt::CaseInsensitive) == 0)
+            part = QStringLiteral("Meta");
+    }
+    return QKeySequence::fromString(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
+}
+
+void DesktopMenuItem::MenuBarSelected()
+{
+}
+
+bool DesktopMenuItem::MenuItemSelected()
+{
+    return false;
+}
+
+bool DesktopMenuItem::DefaultAction()
+{
+    return StandardEditActions::Perform(Name(), QApplication::focusWidget());
+}
+
+bool DesktopMenuItem::CanDoDefaultAction() const
+{
+    return StandardEditActions::CanPerform(Name(), QApplication::focusWidget());
+}
+
+bool DesktopMenuItem::Choose()
+{
+    if (MenuItemSelected())
+        return true;
+    if (MenuHandlers::Run(Name()))
+        return true;
+    return DefaultAction();
+}
+
+void DesktopMenuItem::Triggered()
+{
+    // An item rewired to carry an action sends it itself.
+    if (!NativeMenuItem(this).action().isEmpty())
+        return;
+    Choose();
+}

@@ -1,0 +1,6 @@
+#include "MenuItemBringAllToFront.h"
+
+QString MenuItemBringAllToFront::Event_ActionSelectorName() const
+{
+    return QStringLiteral("arrangeInFront:");
+}

@@ -1,0 +1,6 @@
+#include "MenuItemMinimize.h"
+
+QString MenuItemMinimize::Event_ActionSelectorName() const
+{
+    return QStringLiteral("performMiniaturize:");
+}

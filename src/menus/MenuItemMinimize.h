@@ -1,0 +1,14 @@
+#pragma once
+
+#include "menus/CocoaMenuItem.h"
+
+// Minimizes the window in front.
+class MenuItemMinimize : public CocoaMenuItem
+{
+    Q_OBJECT
+public:
+    using CocoaMenuItem::CocoaMenuItem;
+
+protected:
+    QString Event_ActionSelectorName() const override;
+};

@@ -1,0 +1,6 @@
+#include "MenuItemZoom.h"
+
+QString MenuItemZoom::Event_ActionSelectorName() const
+{
+    return QStringLiteral("performZoom:");
+}

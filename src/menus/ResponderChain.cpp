@@ -1,0 +1,125 @@
+#include "ResponderChain.h"
+
+#include "menus/NativeApplication.h"
+#include "menus/NativeWindow.h"
+
+#include <QApplication>
+#include <QMetaMethod>
+#include <QUndoStack>
+#include <QWidget>
+
+namespace ResponderChain {
+namespace {
+
+bool TakesObjectPointer(const QMetaMethod &method)
+{
+    return method.parameterCount() == 1
+        && (method.parameterMetaType(0).flags() & QMetaType::PointerToQObject);
+}
+
+// The method that answers the selector; one that takes the sender wins over
+// one that takes nothing, and a subclass's over its base class's.
+QMetaMethod MethodFor(const QObject *object, const QByteArray &selector)
+{
+    if (!object || selector.isEmpty())
+        return QMetaMethod();
+    const QByteArray name = selector.endsWith(':') ? selector.chopped(1) : selector;
+    if (name.isEmpty())
+        return QMetaMethod();
+    const QMetaObject *meta = object->metaObject();
+    QMetaMethod withoutSender;
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Slot && method.methodType() != QMetaMethod::Method)
+            continue;
+        if (method.name() != name)
+            continue;
+        if (TakesObjectPointer(method))
+            return method;
+        if (method.parameterCount() == 0 && !withoutSender.isValid())
+            withoutSender = method;
+    }
+    return withoutSender;
+}
+
+// Invokes the method with the sender where it takes one. A sender of another
+// class than the parameter's is passed as null rather than as a wrong type.
+bool Invoke(QObject *object, const QMetaMethod &method, QObject *sender,
+            QGenericReturnArgument answer = QGenericReturnArgument())
+{
+    if (!method.isValid())
+        return false;
+    if (method.parameterCount() == 0)
+        return method.invoke(object, Qt::DirectConnection, answer);
+    const QMetaObject *wanted = method.parameterMetaType(0).metaObject();
+    QObject *argument = (sender && wanted && sender->metaObject()->inherits(wanted)) ? sender : nullptr;
+    const QByteArray typeName = method.parameterTypeName(0);
+    return method.invoke(object, Qt::DirectConnection, answer,
+                         QGenericArgument(typeName.constData(), &argument));
+}
+
+QWidget *StartOfChain()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window()->windowType() == Qt::Popup)
+        focus = nullptr;
+    if (focus)
+        return focus;
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->focusWidget())
+        return active->focusWidget();
+    return active;
+}
+
+} // namespace
+
+QList<QObject *> Chain()
+{
+    QList<QObject *> chain;
+    QWidget *window = nullptr;
+    for (QWidget *widget = StartOfChain(); widget; widget = widget->parentWidget()) {
+        chain.append(widget);
+        if (widget->isWindow()) {
+            window = widget;
+            break;
+        }
+    }
+    if (window)
+        chain.append(NativeWindow::For(window));
+    chain.append(NativeApplication::sharedApplication());
+    return chain;
+}
+
+bool RespondsToSelector(const QObject *object, const QByteArray &selector)
+{
+    return MethodFor(object, selector).isValid();
+}
+
+bool Perform(QObject *object, const QByteArray &selector, QObject *sender)
+{
+    return Invoke(object, MethodFor(object, selector), sender);
+}
+
+bool Validate(QObject *object, const QByteArray &selector, QObject *sender)
+{
+    const QMetaMethod method = MethodFor(object, selector);
+    if (method.returnMetaType() != QMetaType::fromType<bool>())
+        return false;
+    bool allowed = false;
+    if (!Invoke(object, method, sender, QGenericReturnArgument(method.typeName(), &allowed)))
+        return false;
+    return allowed;
+}
+
+QUndoStack *UndoManager(QObject *object)
+{
+    const QMetaMethod method = MethodFor(object, QByteArrayLiteral("undoManager"));
+    if (!(method.returnMetaType().flags() & QMetaType::PointerToQObject))
+        return nullptr;
+    QObject *manager = nullptr;
+    if (!Invoke(object, method, nullptr, QGenericReturnArgument(method.typeName(), &manager)))
+        return nullptr;
+    return qobject_cast<QUndoStack *>(manager);
+}
+
+} // namespace ResponderChain

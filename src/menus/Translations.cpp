@@ -1,0 +1,37 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace Translations {
+namespace {
+
+void Replace(QPointer<QTranslator> &slot, const QString &fileName, const QString &folder)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot;
+    }
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), fileName, QStringLiteral("_"), folder)) {
+        QCoreApplication::installTranslator(translator);
+        slot = translator;
+    } else {
+        delete translator;
+    }
+}
+
+} // namespace
+
+void Install()
+{
+    static QPointer<QTranslator> program;
+    static QPointer<QTranslator> qt;
+    Replace(qt, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Replace(program, QStringLiteral("quorvane"), QStringLiteral(":/i18n"));
+}
+
+} // namespace Translations

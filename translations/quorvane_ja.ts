@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name></name>
+    <message id="LocalizedMenu.kFile">
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="LocalizedMenu.kFileClose">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="LocalizedMenu.kEdit">
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message id="LocalizedMenu.kCut">
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message id="LocalizedMenu.kCopy">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="LocalizedMenu.kCopy_Name_value">
+        <source>Copy - Name value</source>
+        <translation>コピー - Name value</translation>
+    </message>
+    <message id="LocalizedMenu.kPaste">
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message id="LocalizedMenu.kDelete">
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="LocalizedMenu.kSelectAll">
+        <source>Select All</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message id="LocalizedMenu.kWindow">
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message id="LocalizedMenu.kMinimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="LocalizedMenu.kZoom">
+        <source>Zoom</source>
+        <translation>拡大/縮小</translation>
+    </message>
+    <message id="LocalizedMenu.kAdjustPosition">
+        <source>Adjust Position</source>
+        <translation>位置を調整</translation>
+    </message>
+    <message id="LocalizedMenu.kBringAllToFront">
+        <source>Bring All to Front</source>
+        <translation>すべてを手前に移動</translation>
+    </message>
+    <message id="LocalizedMenu.kHelp">
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="LocalizedMenu.kLang">
+        <source>en</source>
+        <translation>ja</translation>
+    </message>
+    <message id="AFDKO.kQuit">
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="RegExUtil.kAlert_Metacharacters">
+        <source>Metacharacters ^ $ \b cannot be used alone.</source>
+        <translation>メタ文字 ^ $ \b は単独では使えません。</translation>
+    </message>
+</context>
+</TS>
