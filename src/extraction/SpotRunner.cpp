@@ -10,6 +10,9 @@ namespace {
 // Standard error is only ever shown as one line of a message.
 constexpr qsizetype kErrorOutputKept = 4096;
 
+// Real dumps are 1 KB to 1 MB.
+constexpr qint64 kFirstReserve = 1024 * 1024;
+
 QString FirstLine(const QByteArray &text)
 {
     const QList<QByteArray> lines = text.split('\n');
@@ -44,20 +47,32 @@ SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
     process.setArguments(Arguments(fontPath));
     process.setStandardInputFile(QProcess::nullDevice());
 
-    // Drained as it arrives (the wait functions below emit readyRead), so that
-    // neither channel can pile up in QProcess's own buffers.
+    // Both channels are drained as data arrives (the wait functions below emit
+    // readyRead), so that neither piles up in QProcess's own buffers. The dump
+    // is read straight into one buffer, which past the first MiB takes the
+    // whole cap at once: its pages only become resident as they are written,
+    // and no growth step copies the dump or holds it twice.
     bool overflow = false;
+    QByteArray &output = result.output;
     const auto drainOutput = [&] {
-        const QByteArray chunk = process.readAllStandardOutput();
-        if (overflow)
+        const qint64 available = process.bytesAvailable();
+        if (available <= 0)
             return;
-        if (result.output.size() + chunk.size() > mOutputCap) {
-            overflow = true;
-            result.output = QByteArray();
-            process.kill();
+        const qint64 size = output.size();
+        if (overflow || size + available > mOutputCap) {
+            process.readAllStandardOutput();
+            if (!overflow) {
+                overflow = true;
+                output = QByteArray();
+                process.kill();
+            }
             return;
         }
-        result.output += chunk;
+        if (output.capacity() < size + available)
+            output.reserve(size + available > kFirstReserve ? mOutputCap : kFirstReserve);
+        output.resize(size + available);
+        const qint64 got = process.read(output.data() + size, available);
+        output.resize(size + qMax<qint64>(got, 0));
     };
     const auto drainError = [&] {
         const QByteArray chunk = process.readAllStandardError();
@@ -105,7 +120,9 @@ SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
     else if (process.exitCode() != 0)
         result.failure = Failure::ExitStatus;
     if (result.failure != Failure::None)
-        result.output.clear();
+        result.output = QByteArray();
+    else
+        result.output.squeeze();
     return result;
 }
 

@@ -1,0 +1,157 @@
+// spot on input that would hang the window or exhaust memory: the read must
+// end within the time-out and the output cap, and stay small while it runs.
+
+#include "extraction/AFDKO.h"
+#include "extraction/GetFontNames.h"
+#include "extraction/NameTable.h"
+#include "extraction/SpotRunner.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+qint64 PeakResidentKiB(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_maxrss;
+}
+
+void Put16(QByteArray &bytes, quint16 value)
+{
+    const quint16 big = qToBigEndian(value);
+    bytes.append(reinterpret_cast<const char *>(&big), 2);
+}
+
+void Put32(QByteArray &bytes, quint32 value)
+{
+    const quint32 big = qToBigEndian(value);
+    bytes.append(reinterpret_cast<const char *>(&big), 4);
+}
+
+// A font of nothing but a name table whose records all point at one 64 KB
+// string of non-ASCII text: about 125 KB on disk, about 800 MB of dump.
+QByteArray HostileFont(int records)
+{
+    const int stringBytes = 65534;
+    QByteArray name;
+    Put16(name, 0);
+    Put16(name, quint16(records));
+    Put16(name, quint16(6 + 12 * records));
+    for (int i = 0; i < records; ++i) {
+        Put16(name, 3);
+        Put16(name, 1);
+        Put16(name, 0x409);
+        Put16(name, quint16(256 + i));
+        Put16(name, stringBytes);
+        Put16(name, 0);
+    }
+    for (int i = 0; i < stringBytes / 2; ++i)
+        Put16(name, 0x00e9);
+
+    QByteArray font;
+    Put32(font, 0x00010000);
+    Put16(font, 1);  // one table
+    Put16(font, 16); // searchRange
+    Put16(font, 0);
+    Put16(font, 0);
+    font.append("name", 4);
+    Put32(font, 0);
+    Put32(font, 12 + 16);
+    Put32(font, quint32(name.size()));
+    return font + name;
+}
+
+} // namespace
+
+class TestSpotBounds : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(AFDKO::GetSpot()); }
+
+    void hugeOutputIsCut()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("Hostile.ttf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HostileFont(5000));
+        file.close();
+        QVERIFY(file.size() < 130 * 1024);
+
+        const qint64 peakBefore = PeakResidentKiB(RUSAGE_SELF);
+        QElapsedTimer clock;
+        clock.start();
+        NameTable table;
+        QString message;
+        QVERIFY(!GetFontNames(file.fileName(), table, &message));
+        const qint64 elapsed = clock.elapsed();
+        const qint64 peakAfter = PeakResidentKiB(RUSAGE_SELF);
+        qInfo("hostile font: stopped after %lld ms, peak resident %lld MiB (was %lld MiB)",
+              elapsed, peakAfter / 1024, peakBefore / 1024);
+
+        QCOMPARE(message, QStringLiteral("spot printed more than 64 MiB and was stopped"));
+        QVERIFY(table.isEmpty());
+        QVERIFY(elapsed < SpotRunner::kTimeoutMs);
+        // The cap itself and little more; unbounded it would be ~800 MB.
+        QVERIFY2(peakAfter - peakBefore < 96 * 1024, qPrintable(QString::number(peakAfter)));
+    }
+
+    void fifoTimesOut()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("Font.ttf");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        NameTable table;
+        QString message;
+        QVERIFY(!GetFontNames(fifo, table, &message));
+        const qint64 elapsed = clock.elapsed();
+        qInfo("FIFO: stopped after %lld ms", elapsed);
+
+        QCOMPARE(message, QStringLiteral("spot did not finish within 10 s and was stopped"));
+        QVERIFY(elapsed >= SpotRunner::kTimeoutMs - 100);
+        QVERIFY(elapsed < SpotRunner::kTimeoutMs + 3000);
+    }
+
+    // The same bounds, narrowed, on the runner directly: the run that hits
+    // them leaves no output behind.
+    void narrowBounds_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("failure");
+
+        const QString many = QStringLiteral(QUORVANE_FIXTURES "/fonts/Many.ttf");
+        QTest::newRow("cap below the dump") << 10000 << qint64(1000) << many
+                                            << int(SpotRunner::Failure::TooMuchOutput);
+        QTest::newRow("cap above the dump") << 10000 << qint64(1 << 20) << many << int(SpotRunner::Failure::None);
+    }
+    void narrowBounds()
+    {
+        QFETCH(int, timeoutMs);
+        QFETCH(qint64, cap);
+        QFETCH(QString, font);
+        QFETCH(int, failure);
+        SpotRunner runner(AFDKO::spot);
+        runner.setTimeout(timeoutMs);
+        runner.setOutputCap(cap);
+        const SpotRunner::Result result = runner.Run(font);
+        QCOMPARE(int(result.failure), failure);
+        QCOMPARE(result.output.isEmpty(), failure != int(SpotRunner::Failure::None));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpotBounds)
+#include "tst_spotbounds.moc"
