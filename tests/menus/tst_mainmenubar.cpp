@@ -1,0 +1,183 @@
+// The menu bar as the user gets it, in the language of the test's locale:
+// ctest runs this once with LANG=C.UTF-8 and once with LANG=ja_JP.UTF-8 and
+// says which language to expect in QUORVANE_EXPECTED_LANG.
+
+#include "extraction/AFDKO.h"
+#include "extraction/RegExUtil.h"
+#include "menus/DesktopApplicationMenuItem.h"
+#include "menus/DesktopMenuItem.h"
+#include "menus/LocalizedMenu.h"
+#include "menus/MainMenuBar.h"
+#include "menus/Translations.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QtTest>
+
+class tst_MainMenuBar : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool Japanese() const { return mExpectedLanguage == QLatin1String("ja"); }
+    QString mExpectedLanguage;
+    qsizetype mTreeRows = 0;
+
+private Q_SLOTS:
+    void initTestCase();
+    void localizedConstants_data();
+    void localizedConstants();
+    void tree_data();
+    void tree();
+    void nothingElse();
+    void oneInstance();
+};
+
+void tst_MainMenuBar::initTestCase()
+{
+    mExpectedLanguage = qEnvironmentVariable("QUORVANE_EXPECTED_LANG", QStringLiteral("en"));
+    Translations::Install();
+    QVERIFY(MainMenuBar::Instance());
+}
+
+void tst_MainMenuBar::localizedConstants_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("japanese");
+
+    QTest::newRow("kFile") << LocalizedMenu::kFile() << "File" << "ファイル";
+    QTest::newRow("kFileClose") << LocalizedMenu::kFileClose() << "Close" << "閉じる";
+    QTest::newRow("kEdit") << LocalizedMenu::kEdit() << "Edit" << "編集";
+    QTest::newRow("kCut") << LocalizedMenu::kCut() << "Cut" << "カット";
+    QTest::newRow("kCopy") << LocalizedMenu::kCopy() << "Copy" << "コピー";
+    QTest::newRow("kCopy_Name_value") << LocalizedMenu::kCopy_Name_value() << "Copy - Name value" << "コピー - Name value";
+    QTest::newRow("kPaste") << LocalizedMenu::kPaste() << "Paste" << "ペースト";
+    QTest::newRow("kDelete") << LocalizedMenu::kDelete() << "Delete" << "削除";
+    QTest::newRow("kSelectAll") << LocalizedMenu::kSelectAll() << "Select All" << "すべてを選択";
+    QTest::newRow("kWindow") << LocalizedMenu::kWindow() << "Window" << "ウインドウ";
+    QTest::newRow("kMinimize") << LocalizedMenu::kMinimize() << "Minimize" << "最小化";
+    QTest::newRow("kZoom") << LocalizedMenu::kZoom() << "Zoom" << "拡大/縮小";
+    QTest::newRow("kAdjustPosition") << LocalizedMenu::kAdjustPosition() << "Adjust Position" << "位置を調整";
+    QTest::newRow("kBringAllToFront") << LocalizedMenu::kBringAllToFront() << "Bring All to Front" << "すべてを手前に移動";
+    QTest::newRow("kHelp") << LocalizedMenu::kHelp() << "Help" << "ヘルプ";
+    QTest::newRow("kLang") << LocalizedMenu::kLang() << "en" << "ja";
+    QTest::newRow("AFDKO.kQuit") << AFDKO::kQuit() << "Quit" << "終了";
+    QTest::newRow("RegExUtil.kAlert_Metacharacters") << RegExUtil::kAlert_Metacharacters()
+        << "Metacharacters ^ $ \\b cannot be used alone." << "メタ文字 ^ $ \\b は単独では使えません。";
+}
+
+void tst_MainMenuBar::localizedConstants()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, english);
+    QFETCH(QString, japanese);
+    QCOMPARE(text, Japanese() ? japanese : english);
+}
+
+void tst_MainMenuBar::tree_data()
+{
+    QTest::addColumn<QString>("menu");      // empty for the menus of the bar
+    QTest::addColumn<QString>("className"); // QMenu for a menu
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("japanese");  // empty: the same in every language
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("autoEnabled");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("position"); // depth first, separators included
+
+    const int none = QAction::NoRole;
+    int position = 0;
+    auto row = [&position](const char *name, const char *menu, const char *className, const char *english,
+                  const char *japanese, const char *shortcut, bool autoEnabled, int role) {
+        QTest::newRow(name) << QString::fromUtf8(menu) << QString::fromUtf8(className)
+                            << QString::fromUtf8(english) << QString::fromUtf8(japanese)
+                            << QString::fromUtf8(shortcut) << autoEnabled << role << position++;
+    };
+    row("FileMenu", "", "QMenu", "File", "ファイル", "", true, none);
+    row("FileClose", "FileMenu", "CocoaMenuItemClose", "Close", "閉じる", "Ctrl+W", true, none);
+    row("AppAbout", "FileMenu", "DesktopApplicationMenuItem", "About", "", "", true, QAction::AboutRole);
+    row("FileSeparator1", "FileMenu", "DesktopApplicationMenuItem", "-", "", "", true, QAction::ApplicationSpecificRole);
+    row("FileQuit", "FileMenu", "DesktopQuitMenuItem", "Quit", "", "Ctrl+Q", true, QAction::QuitRole);
+    row("EditMenu", "", "QMenu", "Edit", "編集", "", true, none);
+    row("EditUndo", "EditMenu", "CocoaMenuItemUndo", "&Undo", "", "Ctrl+Z", true, none);
+    row("EditRedo", "EditMenu", "CocoaMenuItemRedo", "Redo", "", "Ctrl+Shift+Z", true, none);
+    row("EditSeparator1", "EditMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("EditCut", "EditMenu", "DesktopMenuItem", "Cut", "カット", "Ctrl+X", true, none);
+    row("EditCopy", "EditMenu", "DesktopMenuItem", "Copy", "コピー", "Ctrl+C", true, none);
+    row("EditCopyNameValue", "EditMenu", "DesktopMenuItem", "Copy - Name value", "コピー - Name value", "Ctrl+Alt+C", false, none);
+    row("EditPaste", "EditMenu", "DesktopMenuItem", "Paste", "ペースト", "Ctrl+V", true, none);
+    row("EditClear", "EditMenu", "DesktopMenuItem", "Delete", "削除", "", true, none);
+    row("EditSelectAll", "EditMenu", "CocoaMenuItemSelectAll", "Select All", "すべてを選択", "Ctrl+A", true, none);
+    row("UntitledSeparator", "EditMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("WindowMenu", "", "QMenu", "Window", "ウインドウ", "", true, none);
+    row("UntitledSeparator2", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("WindowMinimize", "WindowMenu", "MenuItemMinimize", "Minimize", "最小化", "Ctrl+M", true, none);
+    row("WindowZoom", "WindowMenu", "MenuItemZoom", "Zoom", "拡大/縮小", "", true, none);
+    row("UntitledSeparator4", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("WindowAdjustPosition", "WindowMenu", "DesktopMenuItem", "Adjust Position", "位置を調整", "", true, none);
+    row("WindowSeparator1", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("WindowBringAlltoFront", "WindowMenu", "MenuItemBringAllToFront", "Bring All to Front", "すべてを手前に移動", "", true, none);
+    row("UntitledSeparator0", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("UntitledSeparator1", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("HelpMenu", "", "QMenu", "Help", "ヘルプ", "", true, none);
+    mTreeRows = position;
+}
+
+void tst_MainMenuBar::tree()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, className);
+    QFETCH(QString, english);
+    QFETCH(QString, japanese);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, autoEnabled);
+    QFETCH(int, role);
+    QFETCH(int, position);
+
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    QAction *item = MainMenuBar::Instance()->FindItem(name);
+    QVERIFY(item);
+    QCOMPARE(item->objectName(), name);
+    QCOMPARE(MainMenuBar::Instance()->AllItems().indexOf(item), position);
+    QVERIFY(item->isVisible());
+    QCOMPARE(item->text(), (Japanese() && !japanese.isEmpty()) ? japanese : english);
+    QCOMPARE(item->isSeparator(), english == QLatin1String("-"));
+    QCOMPARE(item->shortcut(), QKeySequence(shortcut));
+
+    // The parent: a menu of the bar, or the bar itself for a menu.
+    if (menu.isEmpty()) {
+        QVERIFY(item->menu());
+        QCOMPARE(item, item->menu()->menuAction());
+        QVERIFY(MainMenuBar::Instance()->actions().contains(item));
+        return;
+    }
+    QAction *parent = MainMenuBar::Instance()->FindItem(menu);
+    QVERIFY(parent && parent->menu());
+    QVERIFY(parent->menu()->actions().contains(item));
+
+    auto *desktopItem = qobject_cast<DesktopMenuItem *>(item);
+    QVERIFY(desktopItem);
+    QCOMPARE(QString::fromLatin1(item->metaObject()->className()), className);
+    QCOMPARE(desktopItem->AutoEnabled(), autoEnabled);
+    QCOMPARE(int(item->menuRole()), role);
+}
+
+void tst_MainMenuBar::nothingElse()
+{
+    QCOMPARE(MainMenuBar::Instance()->AllItems().size(), mTreeRows);
+}
+
+void tst_MainMenuBar::oneInstance()
+{
+    MainMenuBar *first = MainMenuBar::Instance();
+    QCOMPARE(MainMenuBar::Instance(), first);
+    QCOMPARE(DesktopMenuBar::ApplicationMenuBar(), first);
+    QCOMPARE(MainMenuBar::WindowMenu(), first->FindItem(QStringLiteral("WindowMenu")));
+    QVERIFY(MainMenuBar::AppAbout());
+    QCOMPARE(MainMenuBar::AppAbout()->objectName(), QStringLiteral("AppAbout"));
+    QVERIFY(!first->FindItem(QStringLiteral("NoSuchItem")));
+}
+
+QTEST_MAIN(tst_MainMenuBar)
+#include "tst_mainmenubar.moc"
