@@ -3,7 +3,10 @@
 #include "viewer/ListAppearance.h"
 #include "viewer/ListPaintRules.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -36,4 +39,27 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 void ListCellDelegate::PaintEmptyRow(QPainter *painter, const QRect &rowRect, int row, bool dark)
 {
     FillCell(painter, rowRect, row, false, dark);
+}
+
+bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                 const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    QStyle *style = view->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - margins;
+    if (cell.text.isEmpty() || cell.fontMetrics.horizontalAdvance(cell.text) <= room) {
+        QToolTip::hideText();
+        return true;
+    }
+    // As rich text the tooltip wraps a long value (a licence, a description)
+    // instead of running off the screen; escaping keeps every character as is.
+    const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+                            .arg(cell.text.toHtmlEscaped());
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), view->visualRect(index));
+    return true;
 }

@@ -13,6 +13,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+    // A text cut short by its column shows in full as a tooltip.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
     // Fills the background of a row that has no record (below the last one),
     // so the stripes continue to the bottom of the list.
     static void PaintEmptyRow(QPainter *painter, const QRect &rowRect, int row, bool dark);

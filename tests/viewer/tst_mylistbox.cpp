@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void painting_data();
     void painting();
     void paletteSwitchShowsAtNextPaint();
+    void toolTipShowsCutTexts_data();
+    void toolTipShowsCutTexts();
 
 private:
     void Fill();
@@ -267,6 +270,40 @@ void tst_myListBox::paletteSwitchShowsAtNextPaint()
     QCOMPARE(row0(), Rgb(0x1F1F1F));
     QApplication::setPalette(mOriginalPalette);
     QCOMPARE(row0(), Rgb(0xFFFFFF));
+}
+
+void tst_myListBox::toolTipShowsCutTexts_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tip"); // empty: no tooltip
+
+    const QString licence = QStringLiteral("This Font Software is licensed under the SIL Open "
+                                           "Font License, Version 1.1. ").repeated(4);
+    QTest::newRow("fits") << QStringLiteral("Regular") << QString();
+    QTest::newRow("cut") << licence << licence;
+    QTest::newRow("markup stays text")
+        << QStringLiteral("<b>bold</b> & ").repeated(20)
+        << QStringLiteral("&lt;b&gt;bold&lt;/b&gt; &amp; ").repeated(20);
+}
+
+void tst_myListBox::toolTipShowsCutTexts()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, tip);
+
+    mBox->AddRow({"3", "1", "1033", "13", value});
+    const QPoint at = mBox->visualRect(mBox->model()->index(0, 4)).center();
+    QHelpEvent event(QEvent::ToolTip, at, mBox->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(mBox->viewport(), &event);
+
+    if (tip.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(tip), qPrintable(QToolTip::text()));
+    }
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(tst_myListBox)
