@@ -17,19 +17,29 @@ int HexDigit(QChar c)
 
 } // namespace
 
-QString Decode(QStringView hex)
+char32_t Value(QStringView hex)
 {
     if (hex.isEmpty() || hex.size() > 5)
-        return QString();
+        return kInvalid;
     char32_t value = 0;
     for (const QChar c : hex) {
         const int digit = HexDigit(c);
         if (digit < 0)
-            return QString();
+            return kInvalid;
         value = value * 16 + char32_t(digit);
     }
+    return value;
+}
+
+QString Decode(QStringView hex)
+{
+    char32_t value = Value(hex);
+    if (value == kInvalid)
+        return QString();
     if (QChar::isSurrogate(value))
         return QString(QChar(QChar::ReplacementCharacter));
+    if (value <= 0xffff)
+        return QString(QChar(char16_t(value)));
     return QString::fromUcs4(&value, 1);
 }
 

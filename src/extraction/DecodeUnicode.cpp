@@ -11,19 +11,17 @@ bool IsLowerHex(QChar c)
 }
 
 // The code unit of an escape starting at the backslash at index, or -1.
+// Uppercase digits form no escape, though CodePoint would read them.
 int EscapeAt(const QString &text, qsizetype index)
 {
     if (index + 4 >= text.size() || text.at(index) != QLatin1Char('\\'))
         return -1;
-    int value = 0;
-    for (qsizetype i = index + 1; i <= index + 4; ++i) {
-        const QChar c = text.at(i);
+    const QStringView digits = QStringView(text).mid(index + 1, 4);
+    for (const QChar c : digits) {
         if (!IsLowerHex(c))
             return -1;
-        const char16_t u = c.unicode();
-        value = value * 16 + (u <= '9' ? u - '0' : u - 'a' + 10);
     }
-    return value;
+    return int(CodePoint::Value(digits));
 }
 
 } // namespace
@@ -57,7 +55,11 @@ QString DecodeUnicode(const QString &raw)
                 from = backslash + 5;
             }
         } else {
-            out.append(CodePoint::Decode(QStringView(raw).mid(backslash + 1, 4)));
+            // Four digits are one code unit: what CodePoint::Decode answers
+            // (a low surrogate without its high one included), without a
+            // string for each escape.
+            out.append(QChar::isSurrogate(char32_t(unit)) ? QChar(QChar::ReplacementCharacter)
+                                                          : QChar(char16_t(unit)));
             from = backslash + 5;
         }
         backslash = raw.indexOf(QLatin1Char('\\'), from);

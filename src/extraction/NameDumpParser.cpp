@@ -33,10 +33,13 @@ void ParseFont(QStringView piece, NameTable &table)
         qsizetype end = piece.indexOf(QLatin1Char('\n'), from);
         if (end < 0)
             end = piece.size();
-        QString line = RecordLine(piece.mid(from, end - from), &nameID, &value);
+        // Once the full name is known the two fields are no longer needed.
+        const bool wantName = fullName.isEmpty();
+        QString line = RecordLine(piece.mid(from, end - from), wantName ? &nameID : nullptr,
+                                  wantName ? &value : nullptr);
         if (!line.isNull()) {
             lines.append(std::move(line));
-            if (fullName.isEmpty() && nameID == QLatin1String("4"))
+            if (wantName && nameID == QLatin1String("4"))
                 fullName = value;
         }
         from = end + 1;

@@ -11,7 +11,7 @@ namespace {
 struct CacheKey
 {
     QString pattern;
-    bool caseSensitive;
+    bool caseSensitive = true;
     bool operator==(const CacheKey &other) const
     {
         return caseSensitive == other.caseSensitive && pattern == other.pattern;
@@ -78,27 +78,35 @@ QString Expand(const QString &replacement, const QRegularExpressionMatch &match)
 
 } // namespace
 
-QRegularExpression MakeRegEx(const QString &pattern, bool caseSensitive)
+const QRegularExpression &MakeRegEx(const QString &pattern, bool caseSensitive)
 {
     thread_local QHash<CacheKey, QRegularExpression> cache;
+    // The parser asks for the same pattern thousands of times in a row.
+    thread_local CacheKey lastKey;
+    thread_local const QRegularExpression *last = nullptr;
+    if (last && lastKey.caseSensitive == caseSensitive && lastKey.pattern == pattern)
+        return *last;
+
     const CacheKey key{pattern, caseSensitive};
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return found.value();
-    if (cache.size() >= kCacheLimit)
-        cache.clear();
-    QRegularExpression re(pattern, caseSensitive ? QRegularExpression::NoPatternOption
-                                                 : QRegularExpression::CaseInsensitiveOption);
-    re.optimize();
-    cache.insert(key, re);
-    return re;
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= kCacheLimit)
+            cache.clear();
+        QRegularExpression re(pattern, caseSensitive ? QRegularExpression::NoPatternOption
+                                                     : QRegularExpression::CaseInsensitiveOption);
+        re.optimize();
+        found = cache.insert(key, re);
+    }
+    lastKey = key;
+    last = &found.value();
+    return *last;
 }
 
 QString MachStr(const QString &target, const QString &pattern, qint64 position, bool caseSensitive)
 {
     if (target.isEmpty() || pattern.isEmpty())
         return QString();
-    const QRegularExpression re = MakeRegEx(pattern, caseSensitive);
+    const QRegularExpression &re = MakeRegEx(pattern, caseSensitive);
     if (ReportIfInvalid(re))
         return QString();
     const qsizetype offset = UnitOffset(target, position);
@@ -121,7 +129,7 @@ QString Replace(const QString &target, const QString &pattern, const QString &re
         Messages::MessageBox(kAlert_Metacharacters());
         return target;
     }
-    const QRegularExpression re = MakeRegEx(pattern, caseSensitive);
+    const QRegularExpression &re = MakeRegEx(pattern, caseSensitive);
     if (ReportIfInvalid(re))
         return QString();
     const qsizetype offset = UnitOffset(target, position);
@@ -132,8 +140,10 @@ QString Replace(const QString &target, const QString &pattern, const QString &re
         return target;
     const qsizetype start = match.capturedStart(0);
     const qsizetype end = match.capturedEnd(0);
+    QString expanded = Expand(replacement, match);
+    if (start == 0 && end == target.size())
+        return expanded;
     QString out;
-    const QString expanded = Expand(replacement, match);
     out.reserve(target.size() - (end - start) + expanded.size());
     out.append(QStringView(target).left(start));
     out.append(expanded);

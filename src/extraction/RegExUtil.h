@@ -21,8 +21,9 @@ QString Replace(const QString &target, const QString &pattern, const QString &re
                 qint64 position = 0, bool caseSensitive = true);
 
 // The compiled engine for one pattern and case switch; invalid patterns come
-// back invalid, with the engine's error text.
-QRegularExpression MakeRegEx(const QString &pattern, bool caseSensitive);
+// back invalid, with the engine's error text. The reference holds until the
+// next call.
+const QRegularExpression &MakeRegEx(const QString &pattern, bool caseSensitive);
 
 QString kAlert_Metacharacters(const QString &languageCode = QString());
 
