@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <numeric>
 
+QStringList NameListModel::RecordHeadings()
+{
+    return {QStringLiteral("Platform ID"), QStringLiteral("Encoding ID"),
+            QStringLiteral("Language ID"), QStringLiteral("Name ID"), QStringLiteral("Name value")};
+}
+
 NameListModel::NameListModel(const QStringList &headings, QObject *parent)
     : QAbstractTableModel(parent)
     , mHeadings(headings)

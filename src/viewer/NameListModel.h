@@ -12,7 +12,11 @@ class NameListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    explicit NameListModel(const QStringList &headings, QObject *parent = nullptr);
+    // The headings of the record list, one per field of a name record.
+    static QStringList RecordHeadings();
+
+    explicit NameListModel(const QStringList &headings = RecordHeadings(),
+                           QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -8,23 +8,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
-namespace {
-
-const QStringList &Headings()
-{
-    static const QStringList headings = {
-        QStringLiteral("Platform ID"), QStringLiteral("Encoding ID"),
-        QStringLiteral("Language ID"), QStringLiteral("Name ID"),
-        QStringLiteral("Name value"),
-    };
-    return headings;
-}
-
-} // namespace
-
 myListBox::myListBox(QWidget *parent)
     : QTableView(parent)
-    , mModel(new NameListModel(Headings(), this))
+    , mModel(new NameListModel(NameListModel::RecordHeadings(), this))
     , mHeader(new ListHeaderView(this))
 {
     setHorizontalHeader(mHeader);

@@ -6,10 +6,6 @@
 
 namespace {
 
-const QStringList kHeadings = {QStringLiteral("Platform ID"), QStringLiteral("Encoding ID"),
-                               QStringLiteral("Language ID"), QStringLiteral("Name ID"),
-                               QStringLiteral("Name value")};
-
 // Records as a font lists them; the tag of column 4 is the raw value, here
 // marked so a test can tell which row it came from.
 const QList<QStringList> kRecords = {
@@ -53,7 +49,7 @@ private:
 
 void tst_NameListModel::init()
 {
-    mModel = std::make_unique<NameListModel>(kHeadings);
+    mModel = std::make_unique<NameListModel>();
     mTester = std::make_unique<QAbstractItemModelTester>(
         mModel.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
