@@ -1,6 +1,10 @@
 // quorvane-bench FILE: how much time the viewer adds to spot's own. Prints the
 // medians of spot's run, of parsing its dump and of decoding every platform-3
 // value, then the ratio (parse + decode) / spot. The goal is at most 1.0.
+// Then the record list: filling it with the largest font's records as the
+// window does, and switching decoding on for every row at once; the window's
+// whole work after spot, (parse + list fill + list decode) / spot, is to stay
+// within 1.5, and a decoding switch within one frame (16 ms).
 
 #include "BenchSuite.h"
 
@@ -9,6 +13,7 @@
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameTable.h"
 #include "extraction/SpotRunner.h"
+#include "viewer/NameListModel.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -79,6 +84,36 @@ int main(int argc, char *argv[])
             }
         }
     });
+    // The list shows one font at a time; the largest is the one that counts.
+    NameListModel list;
+    suite.add(QStringLiteral("list fill"), [&] {
+        QStringList lines;
+        const QStringList keys = table.keys();
+        for (const QString &key : keys) {
+            if (table.value(key).size() > lines.size())
+                lines = table.value(key);
+        }
+        QList<QStringList> rows;
+        rows.reserve(lines.size());
+        for (const QString &line : std::as_const(lines)) {
+            QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() == 5)
+                rows.append(std::move(fields));
+        }
+        list.RemoveAllRows();
+        list.AddRows(rows);
+        for (int row = 0; row < rows.size(); ++row)
+            list.SetCellTagAt(row, 4, rows.at(row).at(4));
+    });
+    suite.add(QStringLiteral("list decode"), [&] {
+        QStringList texts;
+        texts.reserve(list.rowCount());
+        for (int row = 0; row <= list.LastRowIndex(); ++row) {
+            const QString raw = list.CellTagAt(row, 4);
+            texts.append(list.CellTextAt(row, 0).toInt() == 3 ? DecodeUnicode(raw) : raw);
+        }
+        list.SetCellTextsOfColumn(4, texts);
+    });
     suite.run();
 
     const double spot = suite.median(QStringLiteral("spot"));
@@ -91,5 +126,10 @@ int main(int argc, char *argv[])
               .arg(runs));
     Print(suite.report());
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));
+    const double window = suite.median(QStringLiteral("parse")) + suite.median(QStringLiteral("list fill"))
+        + suite.median(QStringLiteral("list decode"));
+    Print(QStringLiteral("list rows: %1\nratio (parse + list fill + list decode) / spot: %2\n")
+              .arg(list.rowCount())
+              .arg(spot > 0 ? window / spot : 0.0, 0, 'f', 3));
     return 0;
 }
