@@ -131,6 +131,11 @@ void myListBox::SetCellTagAt(int row, int column, const QString &tag)
 void myListBox::SetCellTextsOfColumn(int column, const QStringList &texts)
 {
     mModel->SetCellTextsOfColumn(column, texts);
+    // A list sorted by this column stays sorted by what it now shows. Only
+    // this bulk rewrite sorts again: a caller going row by row through
+    // SetCellTextAt must not have its rows move under it.
+    if (column == mHeader->sortIndicatorSection())
+        mModel->sort(column, mHeader->sortIndicatorOrder());
 }
 
 void myListBox::SetColumnAlignmentAt(int column, Qt::Alignment alignment)

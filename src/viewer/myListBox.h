@@ -33,6 +33,8 @@ public:
     void SetCellTextAt(int row, int column, const QString &text);
     QString CellTagAt(int row, int column) const;
     void SetCellTagAt(int row, int column, const QString &tag);
+    // Rewrites a column with one notification; a list sorted by that column
+    // is sorted again.
     void SetCellTextsOfColumn(int column, const QStringList &texts);
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
 

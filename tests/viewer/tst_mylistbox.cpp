@@ -156,6 +156,20 @@ void tst_myListBox::clickingAHeadingSorts()
     QCOMPARE(mBox->CellTextAt(0, 0), QStringLiteral("3"));
     QCOMPARE(mBox->CellTextAt(3, 0), QStringLiteral("0"));
 
+    // Rewriting the sorted column, as a decoding switch does, keeps the
+    // list sorted by what it shows, each raw value still with its row.
+    ClickHeading(4);
+    QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), 4);
+    QStringList shown;
+    for (int row = 0; row <= mBox->LastRowIndex(); ++row)
+        shown << (mBox->CellTextAt(row, 4) == QLatin1String("\\30d5") ? QStringLiteral("zz")
+                                                                      : mBox->CellTextAt(row, 4));
+    mBox->SetCellTextsOfColumn(4, shown);
+    QCOMPARE(mBox->CellTextAt(3, 4), QStringLiteral("zz"));
+    QCOMPARE(mBox->CellTagAt(3, 4), QStringLiteral("\\30d5"));
+    QCOMPARE(mBox->CellTextAt(0, 4), QStringLiteral("Font 2"));
+    QCOMPARE(mBox->CellTagAt(0, 4), QStringLiteral("Font 2"));
+
     // A new fill shows its records in their own order, with no heading
     // claiming another.
     mBox->RemoveAllRows();
