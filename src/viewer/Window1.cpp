@@ -1,6 +1,63 @@
 #include "Window1.h"
 
+#include "extraction/DecodeUnicode.h"
+#include "extraction/GetFontNames.h"
+#include "menus/MainMenuBar.h"
+#include "menus/MenuHandlers.h"
+#include "placement/WindowEx.h"
+#include "settings/Preferences.h"
+#include "viewer/EdgeLockLayout.h"
+#include "viewer/myListBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+const QSize kDesignSize(650, 300);
+const int kMaximumSide = 32000;
+
+// The first dropped item that is a file on this machine; empty when none is.
+QString FirstLocalFile(const QMimeData *data)
+{
+    if (!data)
+        return {};
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+// Stored rectangles come from a file the user can edit: keep them within
+// what a window system can take before they reach the window.
+int ToCoordinate(qint64 value)
+{
+    return int(qBound(qint64(-QWIDGETSIZE_MAX), value, qint64(QWIDGETSIZE_MAX)));
+}
+
+int ToExtent(qint64 value)
+{
+    return int(qBound(qint64(0), value, qint64(QWIDGETSIZE_MAX)));
+}
+
+} // namespace
 
 Window1 *Window1::Instance()
 {
@@ -14,8 +71,333 @@ Window1::Window1(QWidget *parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+Window1::~Window1()
+{
+    // The menu bar is shared with the application and outlives this window.
+    if (QWidget *bar = menuWidget(); bar && bar == MainMenuBar::Instance())
+        bar->setParent(nullptr);
+}
+
+void Window1::Layout()
+{
+    setMenuBar(MainMenuBar::Instance());
     setWindowTitle(QStringLiteral("Quorvane"));
-    setMinimumSize(650, 300);
-    setMaximumSize(32000, 32000);
-    resize(650, 300);
+
+    // The design size is that of the content below the menu bar; the
+    // window's own minimum follows from it and the menu bar's height.
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Content"));
+    new EdgeLockLayout(kDesignSize, content);
+    setCentralWidget(content);
+    setMaximumSize(kMaximumSide, kMaximumSide);
+    SetContentSize(kDesignSize.width(), kDesignSize.height());
+}
+
+void Window1::CreateControls()
+{
+    QWidget *content = centralWidget();
+    auto *locks = static_cast<EdgeLockLayout *>(content->layout());
+    const Qt::Edges allEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+    mListBox1 = new myListBox(content);
+    mListBox1->setObjectName(QStringLiteral("ListBox1"));
+    locks->addWidget(mListBox1, QRect(-1, 50, 652, 230), allEdges);
+    ListBox1_Opening();
+
+    mPopupMenu1 = new QComboBox(content);
+    mPopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    locks->addWidget(mPopupMenu1, QRect(16, 16, 350, 20), Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    connect(mPopupMenu1, &QComboBox::currentIndexChanged, this, &Window1::PopupMenu1_SelectionChanged);
+
+    // The design's black text is the framework's default text colour: the
+    // palette's, which stays readable in a dark appearance.
+    mLabel1 = new QLabel(QStringLiteral("Untitled"), content);
+    mLabel1->setObjectName(QStringLiteral("Label1"));
+    locks->addWidget(mLabel1, QRect(378, 16, 100, 20), Qt::TopEdge | Qt::RightEdge);
+
+    mCheckBoxDecodeUnicode = new QCheckBox(QStringLiteral("Decode Unicode"), content);
+    mCheckBoxDecodeUnicode->setObjectName(QStringLiteral("CheckBoxDecodeUnicode"));
+    mCheckBoxDecodeUnicode->setChecked(false);
+    locks->addWidget(mCheckBoxDecodeUnicode, QRect(509, 16, 134, 20), Qt::TopEdge | Qt::RightEdge);
+    connect(mCheckBoxDecodeUnicode, &QCheckBox::toggled, this, &Window1::CheckBoxDecodeUnicode_ValueChanged);
+
+    // The label takes no focus, so the chain runs list, popup, checkbox.
+    setTabOrder(mListBox1, mPopupMenu1);
+    setTabOrder(mPopupMenu1, mCheckBoxDecodeUnicode);
+
+    // A shortcut reaches the copy item without the menu being opened, so its
+    // state follows the selection as well as the menu bar.
+    connect(mListBox1, &myListBox::SelectionChanged, this, &Window1::MenuBarSelected);
+    connect(MainMenuBar::Instance(), &MainMenuBar::MenuBarSelected, this, &Window1::MenuBarSelected);
+}
+
+void Window1::AddMenuHandlers()
+{
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("WindowAdjustPosition"),
+                                 [this] { return _WindowAdjustPosition_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopyNameValue"),
+                                 [this] { return _EditCopyNameValue_Action(); });
+}
+
+QAction *Window1::MenuItem(const QString &name) const
+{
+    return MainMenuBar::Instance()->FindItem(name);
+}
+
+int Window1::MenuBarHeight() const
+{
+    // As the main window's layout counts it: nothing for a global menu bar
+    // outside the window.
+    const QWidget *bar = menuWidget();
+    if (!bar || bar->isHidden() || bar->isWindow())
+        return 0;
+    const int height = bar->heightForWidth(qMax(width(), bar->minimumWidth()));
+    return height >= 0 ? height : bar->sizeHint().height();
+}
+
+qint64 Window1::Left() const
+{
+    return x();
+}
+
+qint64 Window1::Top() const
+{
+    return y();
+}
+
+qint64 Window1::Width() const
+{
+    return width();
+}
+
+qint64 Window1::Height() const
+{
+    return height() - MenuBarHeight();
+}
+
+void Window1::SetContentSize(int width, int height)
+{
+    resize(width, height + MenuBarHeight());
+}
+
+void Window1::showEvent(QShowEvent *event)
+{
+    if (!mOpened && !event->spontaneous()) {
+        mOpened = true;
+        Opening();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Window1::closeEvent(QCloseEvent *event)
+{
+    Closing();
+    QMainWindow::closeEvent(event);
+}
+
+void Window1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
+            Restored();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!FirstLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Window1::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!FirstLocalFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Window1::dropEvent(QDropEvent *event)
+{
+    DropObject(event->mimeData());
+    event->acceptProposedAction();
+}
+
+void Window1::Opening()
+{
+    setAcceptDrops(true);
+
+    const QList<qint64> &ltwh = Preferences::pWindowLTWH;
+    if (ltwh.size() >= 2) {
+        move(ToCoordinate(ltwh.at(0)), ToCoordinate(ltwh.at(1)));
+        if (ltwh.size() == 4)
+            SetContentSize(ToExtent(ltwh.at(2)), ToExtent(ltwh.at(3)));
+    }
+    WindowEx::AdjustWindow(this);
+    Reset();
+    mCheckBoxDecodeUnicode->setChecked(Preferences::pIsDecode);
+}
+
+void Window1::Closing()
+{
+    QList<qint64> &ltwh = Preferences::pWindowLTWH;
+    ltwh.resize(4);
+    ltwh[0] = Left();
+    ltwh[1] = Top();
+    ltwh[2] = Width();
+    ltwh[3] = Height();
+}
+
+void Window1::Restored()
+{
+    WindowEx::AdjustWindow(this);
+}
+
+void Window1::DropObject(const QMimeData *data)
+{
+    OpenFile(FirstLocalFile(data));
+}
+
+void Window1::OpenFile(const QString &path)
+{
+    Reset();
+    if (!path.isEmpty())
+        GetFontNames(QFileInfo(path).absoluteFilePath());
+}
+
+void Window1::GetFontNames(const QString &file)
+{
+    if (::GetFontNames(file, dicNameTable) && !dicNameTable.isEmpty())
+        ShowInWindow(file);
+}
+
+void Window1::ShowInWindow(const QString &file)
+{
+    {
+        // Filling an empty popup selects its first row on the way; the
+        // records are listed once, below, not once per added row.
+        const QSignalBlocker blocker(mPopupMenu1);
+        mPopupMenu1->addItems(dicNameTable.keys());
+        mPopupMenu1->setCurrentIndex(0);
+    }
+    PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
+
+    const int n = dicNameTable.count();
+    mLabel1->setText(n == 1 ? QStringLiteral("1 font")
+                            : QStringLiteral("Includes ") + QString::number(n) + QStringLiteral(" fonts"));
+    SetProxyIcon(file);
+}
+
+void Window1::PopupMenu1_SelectionChanged(int index)
+{
+    // Emptying the popup leaves no chosen font, and nothing to show.
+    if (index < 0)
+        return;
+
+    mListBox1->RemoveAllRows();
+    const QStringList lines = dicNameTable.value(mPopupMenu1->itemText(index));
+    if (lines.isEmpty()) {
+        MenuBarSelected();
+        return;
+    }
+
+    QList<QStringList> rows;
+    rows.reserve(lines.size());
+    for (const QString &line : lines) {
+        QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 5)
+            rows.append(std::move(fields));
+    }
+    const int first = mListBox1->LastRowIndex() + 1;
+    mListBox1->AddRows(rows);
+    // The raw value rides with its row, so decoding can always start over
+    // from what the font says.
+    for (int i = 0; i < rows.size(); ++i)
+        mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
+    RunDecode();
+    MenuBarSelected();
+}
+
+void Window1::RunDecode()
+{
+    const int last = mListBox1->LastRowIndex();
+    if (last < 0)
+        return;
+
+    const bool decode = Preferences::pIsDecode;
+    QStringList texts;
+    texts.reserve(last + 1);
+    for (int row = 0; row <= last; ++row) {
+        const QString raw = mListBox1->CellTagAt(row, 4);
+        if (!decode)
+            texts.append(raw);
+        else if (mListBox1->CellTextAt(row, 0).toInt() == 3)
+            texts.append(DecodeUnicode(raw));
+        else
+            texts.append(mListBox1->CellTextAt(row, 4));
+    }
+    mListBox1->SetCellTextsOfColumn(4, texts);
+}
+
+void Window1::CheckBoxDecodeUnicode_ValueChanged(bool checked)
+{
+    Preferences::pIsDecode = checked;
+    RunDecode();
+}
+
+void Window1::ListBox1_Opening()
+{
+    for (int column = 0; column <= 3; ++column)
+        mListBox1->SetColumnAlignmentAt(column, Qt::AlignCenter);
+}
+
+void Window1::MenuBarSelected()
+{
+    if (QAction *item = EditCopyNameValue())
+        item->setEnabled(mListBox1->SelectedRowIndex() > -1);
+}
+
+bool Window1::_WindowAdjustPosition_Action()
+{
+    WindowEx::AdjustWindow(this);
+    return true;
+}
+
+bool Window1::_EditCopyNameValue_Action()
+{
+    // A shortcut can arrive without the menu having refreshed the item.
+    const int row = mListBox1->SelectedRowIndex();
+    if (row < 0)
+        return true;
+    QGuiApplication::clipboard()->setText(mListBox1->CellTextAt(row, 4));
+    return true;
+}
+
+void Window1::Reset()
+{
+    mPopupMenu1->clear();
+    mListBox1->RemoveAllRows();
+    mLabel1->setText(QString());
+    SetTitle(QStringLiteral("Quorvane"));
+    MenuBarSelected();
+}
+
+void Window1::SetTitle(const QString &title)
+{
+    setWindowFilePath(QString());
+    // A null icon gives the window the application's icon again.
+    setWindowIcon(QIcon());
+    setWindowTitle(title);
+}
+
+void Window1::SetProxyIcon(const QString &file)
+{
+    setWindowFilePath(file);
+    setWindowTitle(QFileInfo(file).fileName());
+    setWindowIcon(QFileIconProvider().icon(QFileInfo(file)));
 }

@@ -1,14 +1,120 @@
 #pragma once
 
+#include "extraction/NameTable.h"
+
 #include <QMainWindow>
 
-// The viewer window. There is one, made on first use by Instance().
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMimeData;
+class myListBox;
+
+// Declares an accessor for the menu bar's item of that name.
+#define WINDOW1_MENU_ITEM(name) \
+    QAction *name() const { return MenuItem(QStringLiteral(#name)); }
+
+// The viewer window. There is one, made on first use by Instance(). A file
+// dropped on it is read with spot, and the name records of one of its fonts
+// at a time are listed.
 class Window1 : public QMainWindow
 {
     Q_OBJECT
 public:
     static Window1 *Instance();
+    ~Window1() override;
+
+    // The fonts of the file last read: full name -> name record lines.
+    NameTable dicNameTable;
+
+    myListBox *ListBox1() const { return mListBox1; }
+    QComboBox *PopupMenu1() const { return mPopupMenu1; }
+    QLabel *Label1() const { return mLabel1; }
+    QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
+
+    // What a drop of that one file does: empty the window, then read it.
+    void OpenFile(const QString &path);
+    // Reads the file into dicNameTable and shows it when it held a font.
+    void GetFontNames(const QString &file);
+    void ShowInWindow(const QString &file);
+    void SetProxyIcon(const QString &file);
+    void SetTitle(const QString &title);
+    void Reset();
+    void RunDecode();
+
+    // The window's part of the frame: left and top are the frame's position,
+    // width and height the size of the content area below the menu bar.
+    qint64 Left() const;
+    qint64 Top() const;
+    qint64 Width() const;
+    qint64 Height() const;
+    void SetContentSize(int width, int height);
+
+    WINDOW1_MENU_ITEM(HelpMenu)
+    WINDOW1_MENU_ITEM(WindowMenu)
+    WINDOW1_MENU_ITEM(UntitledSeparator1)
+    WINDOW1_MENU_ITEM(UntitledSeparator0)
+    WINDOW1_MENU_ITEM(WindowBringAlltoFront)
+    WINDOW1_MENU_ITEM(WindowSeparator1)
+    WINDOW1_MENU_ITEM(WindowAdjustPosition)
+    WINDOW1_MENU_ITEM(UntitledSeparator4)
+    WINDOW1_MENU_ITEM(WindowZoom)
+    WINDOW1_MENU_ITEM(WindowMinimize)
+    WINDOW1_MENU_ITEM(UntitledSeparator2)
+    WINDOW1_MENU_ITEM(EditMenu)
+    WINDOW1_MENU_ITEM(UntitledSeparator)
+    WINDOW1_MENU_ITEM(EditSelectAll)
+    WINDOW1_MENU_ITEM(EditClear)
+    WINDOW1_MENU_ITEM(EditPaste)
+    WINDOW1_MENU_ITEM(EditCopyNameValue)
+    WINDOW1_MENU_ITEM(EditCopy)
+    WINDOW1_MENU_ITEM(EditCut)
+    WINDOW1_MENU_ITEM(EditSeparator1)
+    WINDOW1_MENU_ITEM(EditRedo)
+    WINDOW1_MENU_ITEM(EditUndo)
+    WINDOW1_MENU_ITEM(FileMenu)
+    WINDOW1_MENU_ITEM(FileQuit)
+    WINDOW1_MENU_ITEM(FileSeparator1)
+    WINDOW1_MENU_ITEM(AppAbout)
+    WINDOW1_MENU_ITEM(FileClose)
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     explicit Window1(QWidget *parent = nullptr);
+
+    void Layout();
+    void CreateControls();
+    void AddMenuHandlers();
+    QAction *MenuItem(const QString &name) const;
+
+    void Opening();
+    void Closing();
+    void Restored();
+    void DropObject(const QMimeData *data);
+    void MenuBarSelected();
+
+    void ListBox1_Opening();
+    void PopupMenu1_SelectionChanged(int index);
+    void CheckBoxDecodeUnicode_ValueChanged(bool checked);
+
+    bool _WindowAdjustPosition_Action();
+    bool _EditCopyNameValue_Action();
+
+    int MenuBarHeight() const;
+
+    myListBox *mListBox1 = nullptr;
+    QComboBox *mPopupMenu1 = nullptr;
+    QLabel *mLabel1 = nullptr;
+    QCheckBox *mCheckBoxDecodeUnicode = nullptr;
+    bool mOpened = false;
 };
+
+#undef WINDOW1_MENU_ITEM
