@@ -1,5 +1,6 @@
 #include "WindowEx.h"
 
+#include "menus/MainMenuBar.h"
 #include "placement/FrameFitter.h"
 #include "placement/ScreenChooser.h"
 #include "placement/WidgetFrame.h"
@@ -67,6 +68,12 @@ void SetWindowBounds(QWidget *window, qint64 left, qint64 top, qint64 width, qin
 
 void DisableAutoTabbing()
 {
+}
+
+void AddWindowsMenu()
+{
+    QAction *item = MainMenuBar::WindowMenu();
+    AddWindowsMenu(item ? item->menu() : nullptr);
 }
 
 void AddWindowsMenu(QMenu *windowMenu)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+
+class QMessageBox;
+class TerminationSignals;
+
+// The application object. It fixes the order of start-up (the system
+// version, the dump tool, the menus, the settings, and only then the viewer
+// window) and writes the settings back once when the application ends,
+// however it was asked to end.
+class App : public QApplication
+{
+    Q_OBJECT
+public:
+    App(int &argc, char **argv);
+    ~App() override;
+
+    // The operating system's version as one integer (13.4 is 130400); 0
+    // until start-up has read it.
+    static qint64 SystemVer;
+    static qint64 GetSystemVersionInt();
+
+    // The application's icon, also the window's and the About box's.
+    static QIcon Icon();
+
+    // The About item's text for an executable name and a language code.
+    static QString AboutItemText(const QString &executableName, const QString &lang);
+
+    // Binds the menu bar, runs Opening, opens the viewer window and runs the
+    // event loop. A file path given here is read once the window is open, as
+    // if it had been dropped on it. Answers the exit status.
+    int Run(const QString &fileToOpen = QString());
+
+    // The start-up steps before any window opens. False when the dump tool
+    // is missing: the alert has been shown and the application must end with
+    // status 0 without opening a window.
+    bool Opening();
+
+    // Writes the settings; runs once, whatever ends the application.
+    void Closing();
+
+    bool _AppAbout_Action();
+    void localizeAboutMenu();
+
+private:
+    void QuitFromOutside();
+
+    bool m_closed = false;
+    TerminationSignals *m_signals = nullptr;
+    QPointer<QMessageBox> m_about;
+};

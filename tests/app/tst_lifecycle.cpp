@@ -1,0 +1,247 @@
+#include "app/App.h"
+#include "common/Messages.h"
+#include "extraction/AFDKO.h"
+#include "menus/DesktopApplicationMenuItem.h"
+#include "menus/DesktopMenuItem.h"
+#include "menus/MainMenuBar.h"
+#include "placement/WindowsMenuList.h"
+#include "settings/Preferences.h"
+#include "viewer/Window1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+// Each start-up runs in a child process of this test, because an application
+// starts only once per process. The child records what it sees at three
+// moments (while the settings are read, when the viewer window first shows,
+// and when the application is about to quit) and prints them as JSON.
+
+namespace {
+
+const char kChildVariable[] = "TST_LIFECYCLE_ENDING";
+
+QJsonObject Snapshot()
+{
+    Window1 *window = nullptr;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (auto *found = qobject_cast<Window1 *>(widget))
+            window = found;
+    }
+    QJsonArray ltwh;
+    for (const qint64 value : std::as_const(Preferences::pWindowLTWH))
+        ltwh.append(value);
+    QMenu *windowMenu = MainMenuBar::WindowMenu() ? MainMenuBar::WindowMenu()->menu() : nullptr;
+    return QJsonObject{
+        {"systemVer", App::SystemVer},
+        {"spot", AFDKO::spot},
+        {"autoQuit", QApplication::quitOnLastWindowClosed()},
+        {"windowsMenu", windowMenu && windowMenu->findChild<WindowsMenuList *>() != nullptr},
+        {"about", MainMenuBar::AppAbout() ? MainMenuBar::AppAbout()->text() : QString()},
+        {"prefs", Preferences::Prefs != nullptr},
+        {"ltwh", ltwh},
+        {"windowExists", window != nullptr},
+        {"windowVisible", window && window->isVisible()},
+    };
+}
+
+// Watches for the viewer window's first showing.
+class ShowWatcher : public QObject
+{
+public:
+    QJsonObject atShow;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!shown && event->type() == QEvent::Show && qobject_cast<Window1 *>(watched)) {
+            shown = true;
+            atShow = Snapshot();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int RunChild(App &app, const QString &ending)
+{
+    QJsonObject report;
+    QJsonArray messages;
+    Messages::SetHandler([&](const Messages::Box &box) {
+        messages.append(box.message);
+        // The malformed settings file makes Raed report it: that is the
+        // moment the settings are being read.
+        if (!report.contains("atRaed"))
+            report.insert("atRaed", Snapshot());
+    });
+
+    ShowWatcher watcher;
+    app.installEventFilter(&watcher);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
+                     [&] { report.insert("atQuit", Snapshot()); });
+
+    QTimer::singleShot(200, &app, [&] {
+        if (ending == "close")
+            Window1::Instance()->close();
+        else if (ending == "quit item")
+            static_cast<DesktopMenuItem *>(MainMenuBar::Instance()->FindItem("FileQuit"))->Choose();
+        else if (ending == "SIGTERM")
+            std::raise(SIGTERM);
+        else if (ending == "session")
+            QCoreApplication::postEvent(&app, new QEvent(QEvent::Quit));
+    });
+    // Never hang the suite: a start-up that does not end is a failure.
+    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(99); });
+
+    const int status = app.Run();
+    report.insert("status", status);
+    report.insert("atShow", watcher.atShow);
+    report.insert("messages", messages);
+
+    // A second end must not write again: remove the file and ask once more.
+    const QString prefsFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString path = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(prefsFile + "/" + prefsFile + ".pref");
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        report.insert("saved", QJsonDocument::fromJson(file.readAll()).object());
+    file.close();
+    QFile::remove(path);
+    QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });
+    app.exec();
+    app.Closing();
+    report.insert("savedAgain", QFile::exists(path));
+
+    std::fputs(QJsonDocument(report).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
+QProcessEnvironment ChildEnvironment(const QString &configHome)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", configHome);
+    environment.insert("LANG", "C.UTF-8");
+    return environment;
+}
+
+} // namespace
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpAndShutDown_data();
+    void startUpAndShutDown();
+    void missingSpotAlertsAndQuits();
+};
+
+void TestLifecycle::startUpAndShutDown_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("Quit chosen") << "quit item";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("session asks to quit") << "session";
+}
+
+void TestLifecycle::startUpAndShutDown()
+{
+    QFETCH(QString, ending);
+
+    QTemporaryDir config;
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(QDir(config.path()).mkpath(name));
+    QFile malformed(config.filePath(name + "/" + name + ".pref"));
+    QVERIFY(malformed.open(QIODevice::WriteOnly));
+    malformed.write("{ \"WindowLTWH\": [1, 2,");
+    malformed.close();
+
+    QProcess child;
+    QProcessEnvironment environment = ChildEnvironment(config.path());
+    environment.insert(kChildVariable, ending);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QJsonObject report = QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+    QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
+
+    QCOMPARE(report["status"].toInt(), 0);
+    QCOMPARE(report["messages"].toArray(), QJsonArray({"Error 6: A JSONException has occurred."}));
+
+    // Every earlier step of Opening had run when the settings were read, and
+    // no window existed yet.
+    const QJsonObject atRaed = report["atRaed"].toObject();
+    QVERIFY(atRaed["systemVer"].toInteger() > 0);
+    QVERIFY(QFileInfo(atRaed["spot"].toString()).isExecutable());
+    QVERIFY(atRaed["autoQuit"].toBool());
+    QVERIFY(atRaed["windowsMenu"].toBool());
+    QCOMPARE(atRaed["about"].toString(), "About " + name);
+    QVERIFY(!atRaed["windowExists"].toBool());
+
+    // The window opened with the settings already read: the defaults that
+    // replaced the malformed file.
+    const QJsonObject atShow = report["atShow"].toObject();
+    QVERIFY(atShow["prefs"].toBool());
+    QCOMPARE(atShow["ltwh"].toArray(), QJsonArray({10, 60, 630, 300}));
+
+    // The window had closed (storing its rectangle) before the settings were
+    // written, and they were written once.
+    QVERIFY(!report["atQuit"].toObject()["windowVisible"].toBool());
+    const QJsonObject saved = report["saved"].toObject();
+    QVERIFY(saved["WindowLTWH"].isArray());
+    QCOMPARE(saved["WindowLTWH"].toArray().size(), 4);
+    QCOMPARE(saved["IsDecode"], QJsonValue(true));
+    QVERIFY(!report["savedAgain"].toBool());
+}
+
+void TestLifecycle::missingSpotAlertsAndQuits()
+{
+    // A copy of the application in a tree without libexec/quorvane/spot.
+    QTemporaryDir tree;
+    QVERIFY(QDir(tree.path()).mkpath("bin"));
+    const QString executable = tree.filePath("bin/quorvane");
+    QVERIFY(QFile::copy(QStringLiteral(QUORVANE_BIN_DIR "/quorvane"), executable));
+    QTemporaryDir config;
+
+    QProcess process;
+    QProcessEnvironment environment = ChildEnvironment(config.path());
+    environment.insert("QUORVANE_PRINT_MESSAGES", "1");
+    process.setProcessEnvironment(environment);
+    process.start(executable, {});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.contains("[caution] There is no spot. | Quit because there is no file required. | [Quit]\n"),
+             qPrintable(errors));
+    QCOMPARE(errors.count("There is no spot."), 1);
+    // It ended before reading the settings, so nothing was written either.
+    QVERIFY(QDir(config.path()).isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        App app(argc, argv);
+        return RunChild(app, qEnvironmentVariable(kChildVariable));
+    }
+    QCoreApplication app(argc, argv);
+    TestLifecycle test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_lifecycle.moc"
