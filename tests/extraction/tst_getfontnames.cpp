@@ -37,9 +37,11 @@ private Q_SLOTS:
 
     void argumentsAreAListWithAnAbsolutePath()
     {
+        const QString before = QDir::currentPath();
         QDir::setCurrent(QStringLiteral(QUORVANE_FIXTURES));
-        QCOMPARE(SpotRunner::Arguments(QStringLiteral("-x.ttf")),
-                 (QStringList{"-t", "name=3", QStringLiteral(QUORVANE_FIXTURES "/-x.ttf")}));
+        const QStringList arguments = SpotRunner::Arguments(QStringLiteral("-x.ttf"));
+        QDir::setCurrent(before);
+        QCOMPARE(arguments, (QStringList{"-t", "name=3", QStringLiteral(QUORVANE_FIXTURES "/-x.ttf")}));
     }
 
     void read_data()
@@ -131,6 +133,20 @@ private Q_SLOTS:
         QCOMPARE(table.keys(), QStringList{"Quorvane Single"});
         QCOMPARE(table.value("Quorvane Single").size(), 21);
         QVERIFY(!QFile::exists(dir.filePath("pwned")));
+    }
+
+    // A real collection, where the machine has one.
+    void notoCjkCollection()
+    {
+        const QString file = QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+        if (!QFile::exists(file))
+            QSKIP("fonts-noto-cjk is not installed");
+        NameTable table;
+        QVERIFY(GetFontNames(file, table));
+        QCOMPARE(table.count(), 10);
+        QCOMPARE(table.keys().first(), QStringLiteral("Noto Sans CJK JP"));
+        QCOMPARE(table.keys().last(), QStringLiteral("Noto Sans Mono CJK HK"));
+        QVERIFY(table.value("Noto Sans CJK JP").contains("3\t1\t409\t0\t\\00a9 2014-2021 Adobe (http://www.adobe.com/)."));
     }
 
     void failedReadLeavesTableEmpty()
