@@ -115,10 +115,12 @@ void Window1::CreateControls()
     connect(mPopupMenu1, &QComboBox::currentIndexChanged, this, &Window1::PopupMenu1_SelectionChanged);
 
     // The design's black text is the framework's default text colour: the
-    // palette's, which stays readable in a dark appearance.
+    // palette's, which stays readable in a dark appearance. The label reaches
+    // to 6 points before the checkbox, 25 more than designed, because the
+    // desktop fonts here are wider and would cut "Includes 10 fonts" short.
     mLabel1 = new QLabel(QStringLiteral("Untitled"), content);
     mLabel1->setObjectName(QStringLiteral("Label1"));
-    locks->addWidget(mLabel1, QRect(378, 16, 100, 20), Qt::TopEdge | Qt::RightEdge);
+    locks->addWidget(mLabel1, QRect(378, 16, 125, 20), Qt::TopEdge | Qt::RightEdge);
 
     mCheckBoxDecodeUnicode = new QCheckBox(QStringLiteral("Decode Unicode"), content);
     mCheckBoxDecodeUnicode->setObjectName(QStringLiteral("CheckBoxDecodeUnicode"));

@@ -27,7 +27,7 @@ void tst_EdgeLock::geometryIn_data()
 
     const QRect list(-1, 50, 652, 230);
     const QRect popup(16, 16, 350, 20);
-    const QRect label(378, 16, 100, 20);
+    const QRect label(378, 16, 125, 20);
     const QRect check(509, 16, 134, 20);
 
     QTest::newRow("list at design size") << list << kAll << kDesign << list;
@@ -36,7 +36,7 @@ void tst_EdgeLock::geometryIn_data()
     QTest::newRow("list both") << list << kAll << QSize(750, 400) << QRect(-1, 50, 752, 330);
     QTest::newRow("popup wider") << popup << kLeftTopRight << QSize(750, 300) << QRect(16, 16, 450, 20);
     QTest::newRow("popup taller") << popup << kLeftTopRight << QSize(650, 400) << popup;
-    QTest::newRow("label wider") << label << kTopRight << QSize(750, 300) << QRect(478, 16, 100, 20);
+    QTest::newRow("label wider") << label << kTopRight << QSize(750, 300) << QRect(478, 16, 125, 20);
     QTest::newRow("label taller") << label << kTopRight << QSize(650, 400) << label;
     QTest::newRow("checkbox both") << check << kTopRight << QSize(750, 400) << QRect(609, 16, 134, 20);
     QTest::newRow("no locks stays put") << label << Qt::Edges() << QSize(750, 400) << label;

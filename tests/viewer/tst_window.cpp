@@ -221,7 +221,7 @@ void tst_Window::layoutAfterResizing()
     const int dy = grow.height();
     QCOMPARE(window->ListBox1()->geometry(), QRect(-1, 50, 652 + dx, 230 + dy));
     QCOMPARE(window->PopupMenu1()->geometry(), QRect(16, 16, 350 + dx, 20));
-    QCOMPARE(window->Label1()->geometry(), QRect(378 + dx, 16, 100, 20));
+    QCOMPARE(window->Label1()->geometry(), QRect(378 + dx, 16, 125, 20));
     QCOMPARE(window->CheckBoxDecodeUnicode()->geometry(), QRect(509 + dx, 16, 134, 20));
     window->SetContentSize(650, 300);
 }
