@@ -89,7 +89,7 @@ int App::Run(const QString &fileToOpen)
     window->show();
     if (!fileToOpen.isEmpty()) {
         // Queued, so the window is on screen before spot runs.
-        QTimer::singleShot(0, window, [window, fileToOpen] { Q_UNUSED(window) Q_UNUSED(fileToOpen) });
+        QTimer::singleShot(0, window, [window, fileToOpen] { window->OpenFile(fileToOpen); });
     }
     return exec();
 }

@@ -30,6 +30,7 @@
 namespace {
 
 const char kChildVariable[] = "TST_LIFECYCLE_ENDING";
+const char kArgumentVariable[] = "TST_LIFECYCLE_ARGUMENT";
 
 QJsonObject Snapshot()
 {
@@ -53,6 +54,7 @@ QJsonObject Snapshot()
         {"ltwh", ltwh},
         {"windowExists", window != nullptr},
         {"windowVisible", window && window->isVisible()},
+        {"title", window ? window->windowTitle() : QString()},
     };
 }
 
@@ -74,24 +76,26 @@ protected:
     }
 };
 
-int RunChild(App &app, const QString &ending)
+int RunChild(App &app, const QString &ending, const QString &argument)
 {
     QJsonObject report;
     QJsonArray messages;
-    Messages::SetHandler([&](const Messages::Box &box) {
-        messages.append(box.message);
-        // The malformed settings file makes Raed report it: that is the
-        // moment the settings are being read.
-        if (!report.contains("atRaed"))
+    Messages::SetHandler([&](const Messages::Box &box) { messages.append(box.message); });
+    // Reading the settings begins by asking for the reset keys: that is the
+    // moment to look at what start-up has done so far.
+    Preferences::SetModifierKeysReader(
+        [&] {
             report.insert("atRaed", Snapshot());
-    });
+            return false;
+        },
+        [] { return false; });
 
     ShowWatcher watcher;
     app.installEventFilter(&watcher);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [&] { report.insert("atQuit", Snapshot()); });
 
-    QTimer::singleShot(200, &app, [&] {
+    QTimer::singleShot(argument.isEmpty() ? 200 : 1500, &app, [&] {
         if (ending == "close")
             Window1::Instance()->close();
         else if (ending == "quit item")
@@ -104,7 +108,7 @@ int RunChild(App &app, const QString &ending)
     // Never hang the suite: a start-up that does not end is a failure.
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(99); });
 
-    const int status = app.Run();
+    const int status = app.Run(argument);
     report.insert("status", status);
     report.insert("atShow", watcher.atShow);
     report.insert("messages", messages);
@@ -149,27 +153,57 @@ private Q_SLOTS:
 void TestLifecycle::startUpAndShutDown_data()
 {
     QTest::addColumn<QString>("ending");
-    QTest::newRow("window closed") << "close";
-    QTest::newRow("Quit chosen") << "quit item";
-    QTest::newRow("SIGTERM") << "SIGTERM";
-    QTest::newRow("session asks to quit") << "session";
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QJsonArray>("messages");
+    QTest::addColumn<QJsonArray>("readRectangle");
+    QTest::addColumn<QJsonObject>("saved");
+    QTest::addColumn<QString>("title");
+
+    const QByteArray stored = R"({ "WindowLTWH": [60, 80, 660, 320], "IsDecode": false })";
+    const QJsonArray storedRectangle{60, 80, 660, 320};
+    const QJsonObject storedBack{{"WindowLTWH", storedRectangle}, {"IsDecode", false}};
+    QTest::newRow("window closed") << "close" << stored << QString() << QJsonArray()
+                                   << storedRectangle << storedBack << "Quorvane";
+    QTest::newRow("Quit chosen") << "quit item" << stored << QString() << QJsonArray()
+                                 << storedRectangle << storedBack << "Quorvane";
+    QTest::newRow("SIGTERM") << "SIGTERM" << stored << QString() << QJsonArray()
+                             << storedRectangle << storedBack << "Quorvane";
+    QTest::newRow("session asks to quit") << "session" << stored << QString() << QJsonArray()
+                                          << storedRectangle << storedBack << "Quorvane";
+    // The defaults replace a malformed file; the window then takes its
+    // minimum width, and that is what is saved.
+    QTest::newRow("malformed settings")
+        << "close" << QByteArray(R"({ "WindowLTWH": [1, 2,)") << QString()
+        << QJsonArray{"Error 6: A JSONException has occurred."} << QJsonArray{10, 60, 630, 300}
+        << QJsonObject{{"WindowLTWH", QJsonArray{10, 60, 650, 300}}, {"IsDecode", true}} << "Quorvane";
+    QTest::newRow("font given on the command line")
+        << "close" << stored << QStringLiteral(QUORVANE_FIXTURES "/fonts/Single.ttf") << QJsonArray()
+        << storedRectangle << storedBack << "Single.ttf";
 }
 
 void TestLifecycle::startUpAndShutDown()
 {
     QFETCH(QString, ending);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, argument);
+    QFETCH(QJsonArray, messages);
+    QFETCH(QJsonArray, readRectangle);
+    QFETCH(QJsonObject, saved);
+    QFETCH(QString, title);
 
     QTemporaryDir config;
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QVERIFY(QDir(config.path()).mkpath(name));
-    QFile malformed(config.filePath(name + "/" + name + ".pref"));
-    QVERIFY(malformed.open(QIODevice::WriteOnly));
-    malformed.write("{ \"WindowLTWH\": [1, 2,");
-    malformed.close();
+    QFile file(config.filePath(name + "/" + name + ".pref"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
 
     QProcess child;
     QProcessEnvironment environment = ChildEnvironment(config.path());
     environment.insert(kChildVariable, ending);
+    environment.insert(kArgumentVariable, argument);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(20000));
@@ -179,7 +213,7 @@ void TestLifecycle::startUpAndShutDown()
     QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
 
     QCOMPARE(report["status"].toInt(), 0);
-    QCOMPARE(report["messages"].toArray(), QJsonArray({"Error 6: A JSONException has occurred."}));
+    QCOMPARE(report["messages"].toArray(), messages);
 
     // Every earlier step of Opening had run when the settings were read, and
     // no window existed yet.
@@ -191,19 +225,17 @@ void TestLifecycle::startUpAndShutDown()
     QCOMPARE(atRaed["about"].toString(), "About " + name);
     QVERIFY(!atRaed["windowExists"].toBool());
 
-    // The window opened with the settings already read: the defaults that
-    // replaced the malformed file.
+    // The window opened with the settings already read.
     const QJsonObject atShow = report["atShow"].toObject();
     QVERIFY(atShow["prefs"].toBool());
-    QCOMPARE(atShow["ltwh"].toArray(), QJsonArray({10, 60, 630, 300}));
+    QCOMPARE(atShow["ltwh"].toArray(), readRectangle);
 
-    // The window had closed (storing its rectangle) before the settings were
-    // written, and they were written once.
-    QVERIFY(!report["atQuit"].toObject()["windowVisible"].toBool());
-    const QJsonObject saved = report["saved"].toObject();
-    QVERIFY(saved["WindowLTWH"].isArray());
-    QCOMPARE(saved["WindowLTWH"].toArray().size(), 4);
-    QCOMPARE(saved["IsDecode"], QJsonValue(true));
+    // The window had closed, storing its rectangle, before the settings were
+    // written; they were written once.
+    const QJsonObject atQuit = report["atQuit"].toObject();
+    QVERIFY(!atQuit["windowVisible"].toBool());
+    QCOMPARE(atQuit["title"].toString(), title);
+    QCOMPARE(report["saved"].toObject(), saved);
     QVERIFY(!report["savedAgain"].toBool());
 }
 
@@ -237,7 +269,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(kChildVariable)) {
         App app(argc, argv);
-        return RunChild(app, qEnvironmentVariable(kChildVariable));
+        return RunChild(app, qEnvironmentVariable(kChildVariable), qEnvironmentVariable(kArgumentVariable));
     }
     QCoreApplication app(argc, argv);
     TestLifecycle test;
