@@ -265,6 +265,8 @@ void tst_Window::collection()
     QCOMPARE(PopupTexts(), TrioNames());
     QCOMPARE(window->PopupMenu1()->currentIndex(), 0);
     QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
+    const QLabel *label = window->Label1();
+    QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("Includes 10 fonts")) <= label->width());
     QCOMPARE(window->windowTitle(), QStringLiteral("Trio.ttc"));
     QVERIFY(!ListRows().isEmpty());
     QCOMPARE(ListRows(), ExpectedRows(TrioNames().at(0), true));
