@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,6 +149,9 @@ private Q_SLOTS:
     void startUpAndShutDown_data();
     void startUpAndShutDown();
     void missingSpotAlertsAndQuits();
+    void aboutItemText_data();
+    void aboutItemText();
+    void aboutBox();
 };
 
 void TestLifecycle::startUpAndShutDown_data()
@@ -265,13 +269,56 @@ void TestLifecycle::missingSpotAlertsAndQuits()
     QVERIFY(QDir(config.path()).isEmpty());
 }
 
+void TestLifecycle::aboutItemText_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << "en" << "About Quorvane";
+    QTest::newRow("Japanese") << "ja" << "Quorvane について";
+    QTest::newRow("no language") << "" << "About Quorvane";
+}
+
+void TestLifecycle::aboutItemText()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, expected);
+    QCOMPARE(App::AboutItemText("Quorvane", lang), expected);
+}
+
+void TestLifecycle::aboutBox()
+{
+    auto *app = qobject_cast<App *>(qApp);
+    QVERIFY(app->_AppAbout_Action());
+    auto findBoxes = [] {
+        QList<QMessageBox *> boxes;
+        const QWidgetList topLevels = QApplication::topLevelWidgets();
+        for (QWidget *widget : topLevels) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+                boxes.append(box);
+        }
+        return boxes;
+    };
+    QCOMPARE(findBoxes().size(), 1);
+    QMessageBox *box = findBoxes().constFirst();
+    QVERIFY(box->text().contains("Quorvane"));
+    QVERIFY(box->informativeText().contains("Version 2.0.1"));
+    QVERIFY(box->informativeText().contains("Copyright"));
+    // The icon is drawn from the embedded SVG: both must be there.
+    QVERIFY(!box->iconPixmap().isNull());
+    QVERIFY(!App::Icon().pixmap(64, 64).isNull());
+    QVERIFY(!box->isModal());
+
+    // Asking again brings the same box forward instead of a second one.
+    QVERIFY(app->_AppAbout_Action());
+    QCOMPARE(findBoxes().size(), 1);
+    box->close();
+}
+
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet(kChildVariable)) {
-        App app(argc, argv);
+    App app(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildVariable))
         return RunChild(app, qEnvironmentVariable(kChildVariable), qEnvironmentVariable(kArgumentVariable));
-    }
-    QCoreApplication app(argc, argv);
     TestLifecycle test;
     return QTest::qExec(&test, argc, argv);
 }
