@@ -1,5 +1,6 @@
 #include "viewer/myListBox.h"
 
+#include "app/App.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
@@ -14,6 +15,8 @@ myListBox::myListBox(QWidget *parent)
     , mHeader(new ListHeaderView(this))
 {
     setHorizontalHeader(mHeader);
+    // Start-up reads the system version before any window opens.
+    mHeader->SetSystemVersionReader([] { return App::SystemVer; });
     setModel(mModel);
     setItemDelegate(new ListCellDelegate(this));
 

@@ -1,5 +1,6 @@
 #include "viewer/myListBox.h"
 
+#include "app/App.h"
 #include "viewer/NameListModel.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void painting_data();
     void painting();
     void paletteSwitchShowsAtNextPaint();
+    void headingStyleFollowsSystemVersion();
     void toolTipShowsCutTexts_data();
     void toolTipShowsCutTexts();
 
@@ -284,6 +286,20 @@ void tst_myListBox::paletteSwitchShowsAtNextPaint()
     QCOMPARE(row0(), Rgb(0x1F1F1F));
     QApplication::setPalette(mOriginalPalette);
     QCOMPARE(row0(), Rgb(0xFFFFFF));
+}
+
+void tst_myListBox::headingStyleFollowsSystemVersion()
+{
+    const qint64 saved = App::SystemVer;
+    QHeaderView *header = mBox->horizontalHeader();
+    const auto bottomLine = [&] {
+        return Pixel(mBox->grab().toImage(), header->viewport(), QPoint(2, header->height() - 1));
+    };
+    App::SystemVer = 109999;
+    QCOMPARE(bottomLine(), Rgb(0xE6E6E6));
+    App::SystemVer = 110000;
+    QCOMPARE(bottomLine(), Rgb(0xD5D5D5));
+    App::SystemVer = saved;
 }
 
 void tst_myListBox::toolTipShowsCutTexts_data()
