@@ -124,7 +124,7 @@ NativeMenu CocoaMenuItem::MainMenu()
 QString CocoaMenuItem::TitleKey(const QObject *item)
 {
     const auto *action = qobject_cast<const QAction *>(item);
-    return action ? NativeMenu::RemoveFirstAmpersand(action->text()) : QString();
+    return action ? NativeMenu::RemoveFirstAmpersand(DesktopMenuItem::TextOf(action)) : QString();
 }
 
 void CocoaMenuItem::Event_MenuBarSelected()

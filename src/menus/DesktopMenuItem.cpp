@@ -2,6 +2,7 @@
 
 #include "menus/MenuHandlers.h"
 #include "menus/NativeMenuItem.h"
+#include "menus/ResponderChain.h"
 #include "menus/StandardEditActions.h"
 
 #include <QApplication>
@@ -17,8 +18,16 @@ DesktopMenuItem::DesktopMenuItem(QObject *parent)
 
 void DesktopMenuItem::SetText(const QString &text)
 {
-    setText(text);
-    setSeparator(text == QLatin1String("-"));
+    const bool separator = text == QLatin1String("-");
+    setSeparator(separator);
+    setText(separator ? QString() : text);
+}
+
+QString DesktopMenuItem::TextOf(const QAction *action)
+{
+    if (!action)
+        return QString();
+    return action->isSeparator() ? QStringLiteral("-") : action->text();
 }
 
 void DesktopMenuItem::SetShortcut(const QString &words)
@@ -55,12 +64,12 @@ bool DesktopMenuItem::MenuItemSelected()
 
 bool DesktopMenuItem::DefaultAction()
 {
-    return StandardEditActions::Perform(Name(), QApplication::focusWidget());
+    return StandardEditActions::Perform(Name(), ResponderChain::FirstResponder());
 }
 
 bool DesktopMenuItem::CanDoDefaultAction() const
 {
-    return StandardEditActions::CanPerform(Name(), QApplication::focusWidget());
+    return StandardEditActions::CanPerform(Name(), ResponderChain::FirstResponder());
 }
 
 bool DesktopMenuItem::Choose()

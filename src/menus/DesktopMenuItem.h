@@ -23,9 +23,11 @@ public:
     bool AutoEnabled() const { return mAutoEnabled; }
     void SetAutoEnabled(bool autoEnabled) { mAutoEnabled = autoEnabled; }
 
-    // "-" makes a separator.
-    QString Text() const { return text(); }
+    // "-" makes a separator. A separator keeps "-" as its text here but shows
+    // no text: a QMenu would draw it as a section title beside the line.
+    QString Text() const { return TextOf(this); }
     void SetText(const QString &text);
+    static QString TextOf(const QAction *action);
 
     // The shortcut in words: "Cmd+Shift+Z", "Cmd+Option+C". Cmd is Ctrl and
     // Option is Alt here.

@@ -1,5 +1,7 @@
 #include "MenuHandlers.h"
 
+#include "menus/ResponderChain.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QWidget>
@@ -19,7 +21,7 @@ QHash<const QObject *, Table> &Scopes()
 QList<const QObject *> ScopesInReach()
 {
     QList<const QObject *> scopes;
-    if (const QWidget *window = QApplication::activeWindow())
+    if (const QWidget *window = ResponderChain::KeyWindow())
         scopes.append(window);
     if (const QObject *application = QCoreApplication::instance())
         scopes.append(application);

@@ -1,5 +1,6 @@
 #include "NativeMenu.h"
 
+#include "menus/DesktopMenuItem.h"
 #include "menus/NativeMenuItem.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ NativeMenuItem NativeMenu::itemWithTitle(const QString &title) const
 
 QString NativeMenu::TitleOf(const QAction *action)
 {
-    return action ? RemoveFirstAmpersand(action->text()) : QString();
+    return action ? RemoveFirstAmpersand(DesktopMenuItem::TextOf(action)) : QString();
 }
 
 QString NativeMenu::RemoveFirstAmpersand(const QString &text)

@@ -22,7 +22,7 @@ public:
     NativeMenuItem itemWithTitle(const QString &title) const;
 
     // The title a child shows natively: its text less its first "&", so
-    // "&Undo" shows as "Undo" and "R&&D" as "R&D".
+    // "&Undo" shows as "Undo" and "R&&D" as "R&D"; a separator's is "-".
     static QString TitleOf(const QAction *action);
     static QString RemoveFirstAmpersand(const QString &text);
 

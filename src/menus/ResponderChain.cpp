@@ -1,9 +1,11 @@
 #include "ResponderChain.h"
 
+#include "menus/DesktopMenuBar.h"
 #include "menus/NativeApplication.h"
 #include "menus/NativeWindow.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QUndoStack>
 #include <QWidget>
@@ -58,26 +60,68 @@ bool Invoke(QObject *object, const QMetaMethod &method, QObject *sender,
                          QGenericArgument(typeName.constData(), &argument));
 }
 
-QWidget *StartOfChain()
+// The widget a popup menu was opened from: the menu bar or menu that shows
+// its menu action, else its parent.
+QWidget *OpenerOf(const QWidget *popup)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && focus->window()->windowType() == Qt::Popup)
-        focus = nullptr;
-    if (focus)
-        return focus;
-    QWidget *active = QApplication::activeWindow();
-    if (active && active->focusWidget())
-        return active->focusWidget();
-    return active;
+    if (const auto *menu = qobject_cast<const QMenu *>(popup)) {
+        const QList<QObject *> owners = menu->menuAction()->associatedObjects();
+        for (QObject *owner : owners) {
+            auto *widget = qobject_cast<QWidget *>(owner);
+            if (widget && widget != popup)
+                return widget;
+        }
+    }
+    return popup->parentWidget();
+}
+
+QWidget *BehindPopups(QWidget *widget)
+{
+    // Bounded: a menu can be reached from itself through its own actions.
+    for (int depth = 0; widget && widget->window()->windowType() == Qt::Popup; ++depth) {
+        if (depth == 32)
+            return nullptr;
+        widget = OpenerOf(widget->window());
+    }
+    return widget ? widget->window() : nullptr;
 }
 
 } // namespace
+
+QWidget *KeyWindow()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->windowType() != Qt::Popup)
+        return active;
+    if (QWidget *behind = BehindPopups(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : active))
+        return behind;
+    QWidget *focus = QApplication::focusWidget();
+    if (QWidget *behind = focus ? BehindPopups(focus) : nullptr)
+        return behind;
+    // Nothing is active (a session without a window manager does not
+    // activate windows): the window that shows the application's menu bar.
+    QMenuBar *menuBar = DesktopMenuBar::ApplicationMenuBar();
+    if (menuBar && !menuBar->isWindow() && menuBar->window()->isVisible())
+        return menuBar->window();
+    return nullptr;
+}
+
+QWidget *FirstResponder()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window()->windowType() != Qt::Popup)
+        return focus;
+    QWidget *window = KeyWindow();
+    if (!window)
+        return nullptr;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
 
 QList<QObject *> Chain()
 {
     QList<QObject *> chain;
     QWidget *window = nullptr;
-    for (QWidget *widget = StartOfChain(); widget; widget = widget->parentWidget()) {
+    for (QWidget *widget = FirstResponder(); widget; widget = widget->parentWidget()) {
         chain.append(widget);
         if (widget->isWindow()) {
             window = widget;

@@ -5,6 +5,7 @@
 
 class QObject;
 class QUndoStack;
+class QWidget;
 
 // Action sending over Qt objects. A selector is an action name such as
 // "selectAll:"; an object responds to it when its meta-object has an
@@ -13,11 +14,17 @@ class QUndoStack;
 // widgets answer by their slots: a line edit "undo:", a table "selectAll:".
 namespace ResponderChain {
 
-// From the focus widget (or the active window when nothing has focus)
+// From the focused widget of the window the user works in (KeyWindow)
 // through its parents to its window, then the object that stands for that
 // window, then the application object. Popup menus are passed over: while a
 // menu is open the chain is the one of the window behind it.
 QList<QObject *> Chain();
+
+// The window the user works in and its focused widget, seen through any
+// open popup menu: while a menu of a window's menu bar is open, Qt may give
+// the menu itself the focus and the activation.
+QWidget *KeyWindow();
+QWidget *FirstResponder();
 
 bool RespondsToSelector(const QObject *object, const QByteArray &selector);
 

@@ -141,7 +141,7 @@ void tst_MainMenuBar::tree()
     QCOMPARE(item->objectName(), name);
     QCOMPARE(MainMenuBar::Instance()->AllItems().indexOf(item), position);
     QVERIFY(item->isVisible());
-    QCOMPARE(item->text(), (Japanese() && !japanese.isEmpty()) ? japanese : english);
+    QCOMPARE(DesktopMenuItem::TextOf(item), (Japanese() && !japanese.isEmpty()) ? japanese : english);
     QCOMPARE(item->isSeparator(), english == QLatin1String("-"));
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
 

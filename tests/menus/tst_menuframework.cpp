@@ -6,6 +6,7 @@
 #include "menus/DesktopMenuItem.h"
 #include "menus/DesktopQuitMenuItem.h"
 #include "menus/MenuHandlers.h"
+#include "menus/ResponderChain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,6 +98,7 @@ private Q_SLOTS:
 
     void handlers_data();
     void handlers();
+    void withoutActivationTheMenuBarsWindowActs();
     void bindingGoesWithItsScope();
     void autoEnabling_data();
     void autoEnabling();
@@ -173,6 +175,21 @@ void tst_MenuFramework::handlers()
     QCOMPARE(item->isEnabled(), !ran.isEmpty());
     QCOMPARE(item->Choose(), handled);
     QCOMPARE(log, ran);
+}
+
+void tst_MenuFramework::withoutActivationTheMenuBarsWindowActs()
+{
+    // As under a bare X server: the window shows but is never activated.
+    auto *edit = new QLineEdit(mWindow->centralWidget());
+    edit->setFocus();
+    mWindow->show();
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!ResponderChain::KeyWindow());
+
+    DesktopMenuBar::SetApplicationMenuBar(mBar);
+    QCOMPARE(ResponderChain::KeyWindow(), mWindow.get());
+    QCOMPARE(ResponderChain::FirstResponder(), edit);
+    DesktopMenuBar::SetApplicationMenuBar(nullptr);
 }
 
 void tst_MenuFramework::bindingGoesWithItsScope()
@@ -291,6 +308,13 @@ void tst_MenuFramework::refreshBeforeMenusAndOnFocusChange()
     QVERIFY(selected.count() >= 1);
     QCOMPARE(item->selections, selected.count());
     QVERIFY(item->enabledWhenSelected);
+
+    // While the menu is open it may hold the focus itself; the window behind
+    // it, and its focused field, are still the ones the items act on.
+    mBar->Refresh();
+    QVERIFY(item->enabledWhenSelected);
+    QCOMPARE(ResponderChain::FirstResponder(), first);
+    QCOMPARE(ResponderChain::KeyWindow(), mWindow.get());
     mMenu->hide();
 
     const int before = selected.count();
