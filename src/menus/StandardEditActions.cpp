@@ -49,25 +49,35 @@ bool Allowed(Edit edit, bool hasSelection, bool readOnly, bool mayCopy)
     return false;
 }
 
+void DeleteSelection(QLineEdit *lineEdit)
+{
+    lineEdit->del();
+}
+
 template <class TextEdit>
-bool PerformInTextEdit(Edit edit, TextEdit *textEdit)
+void DeleteSelection(TextEdit *textEdit)
+{
+    QTextCursor cursor = textEdit->textCursor();
+    cursor.removeSelectedText();
+    textEdit->setTextCursor(cursor);
+}
+
+template <class Field>
+bool PerformIn(Edit edit, Field *field)
 {
     switch (edit) {
     case Edit::Cut:
-        textEdit->cut();
+        field->cut();
         return true;
     case Edit::Copy:
-        textEdit->copy();
+        field->copy();
         return true;
     case Edit::Paste:
-        textEdit->paste();
+        field->paste();
         return true;
-    case Edit::Clear: {
-        QTextCursor cursor = textEdit->textCursor();
-        cursor.removeSelectedText();
-        textEdit->setTextCursor(cursor);
+    case Edit::Clear:
+        DeleteSelection(field);
         return true;
-    }
     case Edit::None:
         break;
     }
@@ -98,28 +108,12 @@ bool Perform(const QString &itemName, QWidget *focus)
     if (!CanPerform(itemName, focus))
         return false;
     const Edit edit = EditOf(itemName);
-    if (auto *lineEdit = qobject_cast<QLineEdit *>(focus)) {
-        switch (edit) {
-        case Edit::Cut:
-            lineEdit->cut();
-            return true;
-        case Edit::Copy:
-            lineEdit->copy();
-            return true;
-        case Edit::Paste:
-            lineEdit->paste();
-            return true;
-        case Edit::Clear:
-            lineEdit->del();
-            return true;
-        case Edit::None:
-            return false;
-        }
-    }
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(focus))
+        return PerformIn(edit, lineEdit);
     if (auto *textEdit = qobject_cast<QTextEdit *>(focus))
-        return PerformInTextEdit(edit, textEdit);
+        return PerformIn(edit, textEdit);
     if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        return PerformInTextEdit(edit, plain);
+        return PerformIn(edit, plain);
     return false;
 }
 
