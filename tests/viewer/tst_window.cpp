@@ -140,6 +140,7 @@ private Q_SLOTS:
     void oneFont();
     void collection();
     void choosingAnotherFontReplacesTheRows();
+    void onlyFiveFieldLinesBecomeRows();
     void decodingSwitchesFromTheRawValues();
     void decodingWithNothingShown();
     void copyPutsTheShownValueOnTheClipboard();
@@ -285,6 +286,34 @@ void tst_Window::choosingAnotherFontReplacesTheRows()
 
     window->PopupMenu1()->setCurrentIndex(0);
     QCOMPARE(ListRows(), first);
+}
+
+void tst_Window::onlyFiveFieldLinesBecomeRows()
+{
+    Window1 *window = Window1::Instance();
+    window->dicNameTable.removeAll();
+    window->dicNameTable.set(QStringLiteral("Lines"), {
+        QStringLiteral("3\t1\t409\t4\tCaf\\00e9"),
+        QStringLiteral("3\t1\t409\t4"),
+        QStringLiteral("3\t1\t409\t4\tx\ty"),
+        QString(),
+        QStringLiteral("\t\t\t\t"),
+        QStringLiteral("1\t0\t0\t4\tCaf\\00e9"),
+    });
+    window->dicNameTable.set(QStringLiteral("No records"), {});
+    window->ShowInWindow(Fixture(QStringLiteral("Single.ttf")));
+
+    const QList<QStringList> expected{
+        {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("409"), QStringLiteral("4"), QStringLiteral("Caf\u00e9")},
+        {QString(), QString(), QString(), QString(), QString()},
+        {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Caf\\00e9")},
+    };
+    QCOMPARE(ListRows(), expected);
+    QCOMPARE(window->ListBox1()->CellTagAt(0, 4), QStringLiteral("Caf\\00e9"));
+    QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 2 fonts"));
+
+    window->PopupMenu1()->setCurrentIndex(1);
+    QCOMPARE(window->ListBox1()->LastRowIndex(), -1);
 }
 
 void tst_Window::decodingSwitchesFromTheRawValues()
