@@ -98,7 +98,7 @@ Window1::Window1(QWidget *parent)
 Window1::~Window1()
 {
     // The menu bar is shared with the application and outlives this window.
-    if (QWidget *bar = menuWidget(); bar && bar == MainMenuBar::Instance())
+    if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget()))
         bar->setParent(nullptr);
 }
 
