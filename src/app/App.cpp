@@ -129,7 +129,7 @@ bool App::_AppAbout_Action()
     box->setIconPixmap(Icon().pixmap(QSize(96, 96), box->devicePixelRatioF()));
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p>").arg(applicationDisplayName()));
-    box->setInformativeText(QStringLiteral("Version %1\n\nCopyright © 2026 The Quorvane developers")
+    box->setInformativeText(QStringLiteral("Version %1\n\n© 2026 The Quorvane developers")
                                 .arg(applicationVersion()));
     box->setStandardButtons(QMessageBox::Ok);
     box->show();

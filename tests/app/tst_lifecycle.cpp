@@ -302,7 +302,7 @@ void TestLifecycle::aboutBox()
     QMessageBox *box = findBoxes().constFirst();
     QVERIFY(box->text().contains("Quorvane"));
     QVERIFY(box->informativeText().contains("Version 2.0.1"));
-    QVERIFY(box->informativeText().contains("Copyright"));
+    QVERIFY(box->informativeText().contains("© 2026"));
     // The icon is drawn from the embedded SVG: both must be there.
     QVERIFY(!box->iconPixmap().isNull());
     QVERIFY(!App::Icon().pixmap(64, 64).isNull());
