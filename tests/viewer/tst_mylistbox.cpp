@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "viewer/NameListModel.h"
 
+#include "SampleRecords.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -11,14 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-// Records in the order a font lists them; column 4's tag holds the raw value.
-const QList<QStringList> kRecords = {
-    {"3", "1", "1033", "1", "Font 10"},
-    {"1", "0", "0", "1", "Font 2"},
-    {"0", "3", "0", "2", "Regular"},
-    {"3", "1", "1041", "4", "\\30d5"},
-};
 
 QColor Rgb(quint32 rgb)
 {
@@ -83,7 +77,7 @@ void tst_myListBox::cleanup()
 
 void tst_myListBox::Fill()
 {
-    mBox->AddRows(kRecords);
+    mBox->AddRows(kSampleRecords);
     for (int row = 0; row <= mBox->LastRowIndex(); ++row)
         mBox->SetCellTagAt(row, 4, mBox->CellTextAt(row, 4));
 }
@@ -138,8 +132,8 @@ void tst_myListBox::settings()
     QCOMPARE(mBox->editTriggers(), QAbstractItemView::NoEditTriggers);
     // No sort column at the start: the rows stay in record order.
     QCOMPARE(header->sortIndicatorSection(), -1);
-    for (int row = 0; row < kRecords.size(); ++row)
-        QCOMPARE(mBox->CellTextAt(row, 4), kRecords.at(row).at(4));
+    for (int row = 0; row < kSampleRecords.size(); ++row)
+        QCOMPARE(mBox->CellTextAt(row, 4), kSampleRecords.at(row).at(4));
 }
 
 void tst_myListBox::clickingAHeadingSorts()
@@ -152,11 +146,11 @@ void tst_myListBox::clickingAHeadingSorts()
         platforms << mBox->CellTextAt(row, 0);
         QCOMPARE(mBox->CellTagAt(row, 4), mBox->CellTextAt(row, 4));
     }
-    QCOMPARE(platforms, (QStringList{"0", "1", "3", "3"}));
+    QCOMPARE(platforms, (QStringList{"0", "1", "3", "3", "10"}));
 
     ClickHeading(0);
-    QCOMPARE(mBox->CellTextAt(0, 0), QStringLiteral("3"));
-    QCOMPARE(mBox->CellTextAt(3, 0), QStringLiteral("0"));
+    QCOMPARE(mBox->CellTextAt(0, 0), QStringLiteral("10"));
+    QCOMPARE(mBox->CellTextAt(4, 0), QStringLiteral("0"));
 
     // Rewriting the sorted column, as a decoding switch does, keeps the
     // list sorted by what it shows, each raw value still with its row.
@@ -167,18 +161,18 @@ void tst_myListBox::clickingAHeadingSorts()
         shown << (mBox->CellTextAt(row, 4) == QLatin1String("\\30d5") ? QStringLiteral("zz")
                                                                       : mBox->CellTextAt(row, 4));
     mBox->SetCellTextsOfColumn(4, shown);
-    QCOMPARE(mBox->CellTextAt(3, 4), QStringLiteral("zz"));
-    QCOMPARE(mBox->CellTagAt(3, 4), QStringLiteral("\\30d5"));
-    QCOMPARE(mBox->CellTextAt(0, 4), QStringLiteral("Font 2"));
-    QCOMPARE(mBox->CellTagAt(0, 4), QStringLiteral("Font 2"));
+    QCOMPARE(mBox->CellTextAt(4, 4), QStringLiteral("zz"));
+    QCOMPARE(mBox->CellTagAt(4, 4), QStringLiteral("\\30d5"));
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(mBox->CellTagAt(row, 4), mBox->CellTextAt(row, 4));
 
     // A new fill shows its records in their own order, with no heading
     // claiming another.
     mBox->RemoveAllRows();
     Fill();
     QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), -1);
-    for (int row = 0; row < kRecords.size(); ++row)
-        QCOMPARE(mBox->CellTextAt(row, 4), kRecords.at(row).at(4));
+    for (int row = 0; row < kSampleRecords.size(); ++row)
+        QCOMPARE(mBox->CellTextAt(row, 4), kSampleRecords.at(row).at(4));
 }
 
 void tst_myListBox::selection()
@@ -254,9 +248,10 @@ void tst_myListBox::painting()
     // The selected row is the view's own.
     QCOMPARE(rowPixel(2), QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     QCOMPARE(rowPixel(3), odd);
-    // The stripes go on below the last record.
     QCOMPARE(rowPixel(4), even);
+    // The stripes go on below the last record.
     QCOMPARE(rowPixel(5), odd);
+    QCOMPARE(rowPixel(6), even);
     // The bottom point row of a cell is left to the grid line.
     QVERIFY(Pixel(image, viewport, QPoint(2, 18)) != even);
 

@@ -1,20 +1,12 @@
 #include "viewer/NameListModel.h"
 
+#include "SampleRecords.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// Records as a font lists them; the tag of column 4 is the raw value, here
-// marked so a test can tell which row it came from.
-const QList<QStringList> kRecords = {
-    {"3", "1", "1033", "1", "Font 10"},
-    {"1", "0", "0", "1", "Font 2"},
-    {"0", "3", "0", "2", "Regular"},
-    {"3", "1", "1041", "4", "\\30d5"},
-    {"10", "1", "0", "3", "font 2"},
-};
 
 QString RowText(const NameListModel &model, int row)
 {
@@ -56,9 +48,9 @@ void tst_NameListModel::init()
 
 void tst_NameListModel::Fill()
 {
-    mModel->AddRows(kRecords);
-    for (int row = 0; row < kRecords.size(); ++row)
-        mModel->SetCellTagAt(row, 4, QStringLiteral("raw:") + kRecords.at(row).at(4));
+    mModel->AddRows(kSampleRecords);
+    for (int row = 0; row < kSampleRecords.size(); ++row)
+        mModel->SetCellTagAt(row, 4, QStringLiteral("raw:") + kSampleRecords.at(row).at(4));
 }
 
 void tst_NameListModel::sortKeepsTagsWithTheirRows_data()
@@ -120,8 +112,8 @@ void tst_NameListModel::noSortColumnKeepsOrder()
     QSignalSpy layout(mModel.get(), &QAbstractItemModel::layoutChanged);
     mModel->sort(-1, Qt::AscendingOrder);
     QCOMPARE(layout.count(), 0);
-    for (int row = 0; row < kRecords.size(); ++row)
-        QCOMPARE(RowText(*mModel, row), kRecords.at(row).join(QLatin1Char('|')));
+    for (int row = 0; row < kSampleRecords.size(); ++row)
+        QCOMPARE(RowText(*mModel, row), kSampleRecords.at(row).join(QLatin1Char('|')));
 }
 
 void tst_NameListModel::fillAndIndexes()
@@ -131,7 +123,7 @@ void tst_NameListModel::fillAndIndexes()
 
     mModel->AddRow({"3", "1", "1033", "6", "PS-Name"});
     QCOMPARE(mModel->LastAddedRowIndex(), 0);
-    mModel->AddRows(kRecords);
+    mModel->AddRows(kSampleRecords);
     QCOMPARE(mModel->LastAddedRowIndex(), 5);
     QCOMPARE(mModel->LastRowIndex(), 5);
     QCOMPARE(RowText(*mModel, 0), QStringLiteral("3|1|1033|6|PS-Name"));
