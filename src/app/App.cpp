@@ -83,6 +83,13 @@ int App::Run(const QString &fileToOpen)
 
     if (!Opening())
         return 0;
+    if (m_quitRequested) {
+        // Asked to end while start-up was showing a message: the request
+        // was taken by that message's event loop and would be lost to the
+        // main one, so end here, with the settings written as usual.
+        Closing();
+        return 0;
+    }
 
     // The window applies the settings Opening read, so it is made only now.
     Window1 *window = Window1::Instance();
@@ -146,6 +153,7 @@ void App::localizeAboutMenu()
 
 void App::QuitFromOutside()
 {
+    m_quitRequested = true;
     // As the Quit item does: the windows close first, so the viewer stores
     // its rectangle before Closing writes the settings.
     closeAllWindows();

@@ -50,6 +50,7 @@ private:
     void QuitFromOutside();
 
     bool m_closed = false;
+    bool m_quitRequested = false;
     TerminationSignals *m_signals = nullptr;
     QPointer<QMessageBox> m_about;
 };

@@ -9,6 +9,7 @@
 #include "viewer/Window1.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -81,7 +82,16 @@ int RunChild(App &app, const QString &ending, const QString &argument)
 {
     QJsonObject report;
     QJsonArray messages;
-    Messages::SetHandler([&](const Messages::Box &box) { messages.append(box.message); });
+    Messages::SetHandler([&](const Messages::Box &box) {
+        messages.append(box.message);
+        if (ending == "SIGTERM during a message") {
+            // As a modal box would, run the events while it is up.
+            std::raise(SIGTERM);
+            QEventLoop loop;
+            QTimer::singleShot(100, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    });
     // Reading the settings begins by asking for the reset keys: that is the
     // moment to look at what start-up has done so far.
     Preferences::SetModifierKeysReader(
@@ -181,6 +191,11 @@ void TestLifecycle::startUpAndShutDown_data()
         << "close" << QByteArray(R"({ "WindowLTWH": [1, 2,)") << QString()
         << QJsonArray{"Error 6: A JSONException has occurred."} << QJsonArray{10, 60, 630, 300}
         << QJsonObject{{"WindowLTWH", QJsonArray{10, 60, 650, 300}}, {"IsDecode", true}} << "Quorvane";
+    // The window never opens; the settings are still written.
+    QTest::newRow("SIGTERM while start-up shows a message")
+        << "SIGTERM during a message" << QByteArray(R"({ "WindowLTWH": [1, 2,)") << QString()
+        << QJsonArray{"Error 6: A JSONException has occurred."} << QJsonArray{10, 60, 630, 300}
+        << QJsonObject{{"WindowLTWH", QJsonArray{10, 60, 630, 300}}, {"IsDecode", true}} << "";
     QTest::newRow("font given on the command line")
         << "close" << stored << QStringLiteral(QUORVANE_FIXTURES "/fonts/Single.ttf") << QJsonArray()
         << storedRectangle << storedBack << "Single.ttf";
@@ -229,10 +244,15 @@ void TestLifecycle::startUpAndShutDown()
     QCOMPARE(atRaed["about"].toString(), "About " + name);
     QVERIFY(!atRaed["windowExists"].toBool());
 
-    // The window opened with the settings already read.
+    // The window opened with the settings already read, or, with no title
+    // expected, never opened.
     const QJsonObject atShow = report["atShow"].toObject();
-    QVERIFY(atShow["prefs"].toBool());
-    QCOMPARE(atShow["ltwh"].toArray(), readRectangle);
+    if (title.isEmpty()) {
+        QVERIFY(atShow.isEmpty());
+    } else {
+        QVERIFY(atShow["prefs"].toBool());
+        QCOMPARE(atShow["ltwh"].toArray(), readRectangle);
+    }
 
     // The window had closed, storing its rectangle, before the settings were
     // written; they were written once.
