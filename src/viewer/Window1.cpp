@@ -97,9 +97,14 @@ Window1::Window1(QWidget *parent)
 
 Window1::~Window1()
 {
+    // Tearing the window down moves the focus and empties the list, and both
+    // are reported: a half-destroyed window must not hear of them.
+    disconnect(mListBox1, nullptr, this, nullptr);
     // The menu bar is shared with the application and outlives this window.
-    if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget()))
+    if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget())) {
+        disconnect(bar, nullptr, this, nullptr);
         bar->setParent(nullptr);
+    }
 }
 
 void Window1::Layout()

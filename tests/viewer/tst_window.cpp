@@ -608,6 +608,10 @@ void tst_Window::manyDropsInARow()
     const qint64 after200 = ResidentKiB();
     qInfo("resident size after the 20th drop: %lld KiB, after the 200th: %lld KiB", after20, after200);
     QVERIFY(after20 > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer holds freed memory back on purpose; sizes say nothing.
+    return;
+#endif
     QVERIFY2(after200 <= after20 + after20 / 20, "memory grows with every drop");
 }
 
