@@ -14,18 +14,19 @@ QStringList NameListModel::RecordHeadings()
 NameListModel::NameListModel(const QStringList &headings, QObject *parent)
     : QAbstractTableModel(parent)
     , mHeadings(headings)
+    , mColumns(int(headings.size()))
     , mAlignments(headings.size(), Qt::AlignLeft)
 {
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(mRows.size());
+    return parent.isValid() ? 0 : mRowCount;
 }
 
 int NameListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(mHeadings.size());
+    return parent.isValid() ? 0 : mColumns;
 }
 
 QVariant NameListModel::data(const QModelIndex &index, int role) const
@@ -34,7 +35,7 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return mRows.at(index.row()).cells.at(index.column());
+        return mCells.at(At(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return int(mAlignments.at(index.column()) | Qt::AlignVCenter);
     default:
@@ -44,7 +45,7 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
 
 QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= mHeadings.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= mColumns)
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -67,7 +68,7 @@ Qt::ItemFlags NameListModel::flags(const QModelIndex &index) const
 
 void NameListModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= mHeadings.size() || mRows.size() < 2)
+    if (column < 0 || column >= mColumns || mRowCount < 2)
         return;
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -75,22 +76,26 @@ void NameListModel::sort(int column, Qt::SortOrder order)
     // Sort positions rather than rows, so the persistent indexes (selection,
     // current row) can follow their rows afterwards. Equal texts keep their
     // relative order in either direction.
-    QVector<int> positions(mRows.size());
+    QVector<int> positions(mRowCount);
     std::iota(positions.begin(), positions.end(), 0);
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const qint64 result = FinderCompare(mRows.at(a).cells.at(column),
-                                            mRows.at(b).cells.at(column));
+        const qint64 result = FinderCompare(mCells.at(At(a, column)), mCells.at(At(b, column)));
         return order == Qt::AscendingOrder ? result < 0 : result > 0;
     });
 
-    QVector<Row> sorted;
-    sorted.reserve(mRows.size());
-    QVector<int> newRowOf(mRows.size());
-    for (int i = 0; i < positions.size(); ++i) {
-        sorted.append(std::move(mRows[positions.at(i)]));
-        newRowOf[positions.at(i)] = i;
+    QVector<QString> cells(mCells.size());
+    QVector<QString> tags(mTags.size());
+    QVector<int> newRowOf(mRowCount);
+    for (int row = 0; row < mRowCount; ++row) {
+        const int from = positions.at(row);
+        newRowOf[from] = row;
+        for (int c = 0; c < mColumns; ++c) {
+            cells[At(row, c)] = std::move(mCells[At(from, c)]);
+            tags[At(row, c)] = std::move(mTags[At(from, c)]);
+        }
     }
-    mRows = std::move(sorted);
+    mCells = std::move(cells);
+    mTags = std::move(tags);
     if (mLastAddedRow >= 0)
         mLastAddedRow = newRowOf.at(mLastAddedRow);
 
@@ -108,25 +113,29 @@ void NameListModel::sort(int column, Qt::SortOrder order)
 void NameListModel::RemoveAllRows()
 {
     beginResetModel();
-    mRows.clear();
+    // Give the memory back: the next font may be a much smaller one.
+    mCells = {};
+    mTags = {};
+    mRowCount = 0;
     mLastAddedRow = -1;
     endResetModel();
 }
 
-NameListModel::Row NameListModel::MakeRow(const QStringList &cells) const
+void NameListModel::AppendCells(const QStringList &cells)
 {
-    Row row;
-    row.cells = cells.mid(0, mHeadings.size());
-    while (row.cells.size() < mHeadings.size())
-        row.cells.append(QString());
-    return row;
+    const qsizetype given = std::min<qsizetype>(cells.size(), mColumns);
+    mCells.append(cells.constBegin(), cells.constBegin() + given);
+    for (qsizetype c = given; c < mColumns; ++c)
+        mCells.append(QString());
+    ++mRowCount;
 }
 
 void NameListModel::AddRow(const QStringList &cells)
 {
-    const int at = int(mRows.size());
+    const int at = mRowCount;
     beginInsertRows({}, at, at);
-    mRows.append(MakeRow(cells));
+    AppendCells(cells);
+    mTags.resize(mCells.size());
     mLastAddedRow = at;
     endInsertRows();
 }
@@ -135,18 +144,19 @@ void NameListModel::AddRows(const QList<QStringList> &rows)
 {
     if (rows.isEmpty())
         return;
-    const int first = int(mRows.size());
+    const int first = mRowCount;
     // Into an empty list a reset is the cheapest notification; otherwise an
     // insertion, which keeps the selection of the rows already there.
-    const bool reset = mRows.isEmpty();
+    const bool reset = mRowCount == 0;
     if (reset)
         beginResetModel();
     else
         beginInsertRows({}, first, first + int(rows.size()) - 1);
-    mRows.reserve(first + rows.size());
+    mCells.reserve(mCells.size() + rows.size() * mColumns);
     for (const QStringList &cells : rows)
-        mRows.append(MakeRow(cells));
-    mLastAddedRow = int(mRows.size()) - 1;
+        AppendCells(cells);
+    mTags.resize(mCells.size());
+    mLastAddedRow = mRowCount - 1;
     if (reset)
         endResetModel();
     else
@@ -155,63 +165,55 @@ void NameListModel::AddRows(const QList<QStringList> &rows)
 
 bool NameListModel::IsCell(int row, int column) const
 {
-    return row >= 0 && row < mRows.size() && column >= 0 && column < mHeadings.size();
+    return row >= 0 && row < mRowCount && column >= 0 && column < mColumns;
 }
 
 QString NameListModel::CellTextAt(int row, int column) const
 {
-    return IsCell(row, column) ? mRows.at(row).cells.at(column) : QString();
+    return IsCell(row, column) ? mCells.at(At(row, column)) : QString();
 }
 
 void NameListModel::SetCellTextAt(int row, int column, const QString &text)
 {
     if (!IsCell(row, column))
         return;
-    mRows[row].cells[column] = text;
+    mCells[At(row, column)] = text;
     const QModelIndex changed = index(row, column);
     Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 QString NameListModel::CellTagAt(int row, int column) const
 {
-    if (!IsCell(row, column))
-        return {};
-    const QStringList &tags = mRows.at(row).tags;
-    return column < tags.size() ? tags.at(column) : QString();
+    return IsCell(row, column) ? mTags.at(At(row, column)) : QString();
 }
 
 void NameListModel::SetCellTagAt(int row, int column, const QString &tag)
 {
-    if (!IsCell(row, column))
-        return;
-    QStringList &tags = mRows[row].tags;
-    while (tags.size() <= column)
-        tags.append(QString());
-    tags[column] = tag;
+    if (IsCell(row, column))
+        mTags[At(row, column)] = tag;
 }
 
 void NameListModel::SetCellTextsOfColumn(int column, const QStringList &texts)
 {
-    const int count = int(std::min<qsizetype>(texts.size(), mRows.size()));
-    if (count == 0 || column < 0 || column >= mHeadings.size())
+    const int count = int(std::min<qsizetype>(texts.size(), mRowCount));
+    if (count == 0 || column < 0 || column >= mColumns)
         return;
     for (int row = 0; row < count; ++row)
-        mRows[row].cells[column] = texts.at(row);
+        mCells[At(row, column)] = texts.at(row);
     Q_EMIT dataChanged(index(0, column), index(count - 1, column), {Qt::DisplayRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const
 {
-    return column >= 0 && column < mAlignments.size() ? mAlignments.at(column) : Qt::AlignLeft;
+    return column >= 0 && column < mColumns ? mAlignments.at(column) : Qt::AlignLeft;
 }
 
 void NameListModel::SetColumnAlignmentAt(int column, Qt::Alignment alignment)
 {
-    if (column < 0 || column >= mAlignments.size())
+    if (column < 0 || column >= mColumns)
         return;
     mAlignments[column] = alignment & Qt::AlignHorizontal_Mask;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
-    if (!mRows.isEmpty())
-        Q_EMIT dataChanged(index(0, column), index(int(mRows.size()) - 1, column),
-                           {Qt::TextAlignmentRole});
+    if (mRowCount > 0)
+        Q_EMIT dataChanged(index(0, column), index(mRowCount - 1, column), {Qt::TextAlignmentRole});
 }

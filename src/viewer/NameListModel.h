@@ -6,7 +6,7 @@
 #include <QVector>
 
 // The rows of the record list, held as plain texts: five cell texts per row
-// and, per cell, an optional tag that is never shown (the window keeps each
+// and, per cell, a tag that is never shown (the window keeps each
 // raw name value there). A row's tags travel with it when the list is sorted.
 class NameListModel : public QAbstractTableModel
 {
@@ -32,7 +32,7 @@ public:
     void AddRow(const QStringList &cells);
     void AddRows(const QList<QStringList> &rows);
     int LastAddedRowIndex() const { return mLastAddedRow; }
-    int LastRowIndex() const { return int(mRows.size()) - 1; }
+    int LastRowIndex() const { return mRowCount - 1; }
 
     // Out-of-range rows or columns read as empty and are not written.
     QString CellTextAt(int row, int column) const;
@@ -47,17 +47,17 @@ public:
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
 
 private:
-    struct Row
-    {
-        QStringList cells;
-        QStringList tags; // empty until a tag is set
-    };
-
     bool IsCell(int row, int column) const;
-    Row MakeRow(const QStringList &cells) const;
+    qsizetype At(int row, int column) const { return qsizetype(row) * mColumns + column; }
+    void AppendCells(const QStringList &cells);
 
     QStringList mHeadings;
+    int mColumns;
     QVector<Qt::Alignment> mAlignments;
-    QVector<Row> mRows;
+    // Row after row, mColumns texts each: a few large blocks rather than two
+    // lists per row keep filling and emptying a long list cheap.
+    QVector<QString> mCells;
+    QVector<QString> mTags; // as long as mCells
+    int mRowCount = 0;
     int mLastAddedRow = -1;
 };
