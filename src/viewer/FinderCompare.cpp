@@ -5,19 +5,14 @@
 
 namespace {
 
-// The C locale has no collation rules of its own, and QCollator then ignores
-// numeric ordering; English rules keep "Font 2" before "Font 10" there too.
-QLocale CollationLocale()
-{
-    const QLocale locale;
-    if (locale.language() == QLocale::C)
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 QCollator MakeCollator(const QLocale &locale)
 {
-    QCollator collator(locale);
+    // The C locale has no collation rules of its own, and QCollator then
+    // ignores numeric ordering; English rules keep "Font 2" before "Font 10"
+    // there too.
+    QCollator collator(locale.language() == QLocale::C
+                           ? QLocale(QLocale::English, QLocale::UnitedStates)
+                           : locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
@@ -29,9 +24,9 @@ qint64 FinderCompare(const QString &a, const QString &b)
 {
     // A sort calls this thousands of times: build the collator only when the
     // default locale has changed since the last call.
-    static QLocale cachedFor = CollationLocale();
+    static QLocale cachedFor;
     static QCollator collator = MakeCollator(cachedFor);
-    const QLocale wanted = CollationLocale();
+    const QLocale wanted;
     if (wanted != cachedFor) {
         cachedFor = wanted;
         collator = MakeCollator(wanted);
