@@ -1,6 +1,7 @@
 #include "WindowEx.h"
 
 #include "menus/MainMenuBar.h"
+#include "placement/DeferredFit.h"
 #include "placement/FrameFitter.h"
 #include "placement/ScreenChooser.h"
 #include "placement/WidgetFrame.h"
@@ -45,6 +46,9 @@ void AdjustWindow(QWidget *window)
 
     WidgetFrame frame(window);
     FrameFitter::Fit(screen->availableGeometry(), frame);
+
+    if (window->isWindow() && !window->testAttribute(Qt::WA_Mapped))
+        DeferredFit::Arm(window);
 }
 
 void SetWindowBounds(QWidget *window, qint64 left, qint64 top, qint64 width, qint64 height)

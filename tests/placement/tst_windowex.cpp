@@ -30,6 +30,7 @@ private Q_SLOTS:
     void adjust_data();
     void adjust();
     void fixedSizeWindowKeepsItsSize();
+    void fitsAgainOnceTheFrameIsKnown();
     void windowsMenuListsWindows();
     void choosingAWindowActivatesIt();
 
@@ -123,6 +124,28 @@ void TestWindowEx::fixedSizeWindowKeepsItsSize()
     // at the screen's left edge rather than being pushed off it.
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(0, 10));
     QCOMPARE(window->size(), QSize(1500, 400));
+}
+
+void TestWindowEx::fitsAgainOnceTheFrameIsKnown()
+{
+    // Before it is shown the window has no frame yet: its content exactly
+    // reaches the bottom of the main screen and counts as inside.
+    QWidget *window = MakeWindow(QStringLiteral("Unframed"));
+    window->setGeometry(100, 700, 650, 200);
+    QCOMPARE(window->frameGeometry(), window->geometry());
+    WindowEx::AdjustWindow(window);
+    QCOMPARE(window->geometry(), QRect(100, 700, 650, 200));
+
+    // Shown, it gets borders that would hang below the screen.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->frameGeometry().bottom() + 1, 900);
+    QVERIFY(window->frameGeometry() != window->geometry());
+
+    // Fitted once only: moved by hand afterwards, it stays where it was put.
+    WindowEx::SetWindowBounds(window, 100, 850, 654, 204);
+    QTest::qWait(20);
+    QCOMPARE(window->frameGeometry().top(), 850);
 }
 
 void TestWindowEx::windowsMenuListsWindows()
