@@ -25,7 +25,9 @@ App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationVersion(QStringLiteral("2.0.1"));
-    setApplicationDisplayName(QStringLiteral("Quorvane"));
+    // The name, not the display name: window systems append a display name
+    // to every window title, and the title must be the shown file's name.
+    setApplicationName(QStringLiteral("Quorvane"));
     setDesktopFileName(QStringLiteral("quorvane"));
     setWindowIcon(Icon());
 

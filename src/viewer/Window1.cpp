@@ -236,15 +236,18 @@ void Window1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+// Any drag that carries URLs is taken, not only local files: a dropped link
+// empties the window like any other drop that yields no font, so what is
+// shown never belongs to something other than the last thing dropped.
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!FirstLocalFile(event->mimeData()).isEmpty())
+    if (event->mimeData() && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
 void Window1::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!FirstLocalFile(event->mimeData()).isEmpty())
+    if (event->mimeData() && event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 

@@ -49,6 +49,9 @@ void Drop(const QList<QUrl> &urls, const QString &text = {})
         data.setText(text);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+    // Qt delivers no drop to a widget that refused the drag.
+    if (!enter.isAccepted())
+        return;
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
 }
@@ -412,15 +415,7 @@ void tst_Window::dropsThatShowNothing()
     QCOMPARE(Window1::Instance()->PopupMenu1()->count(), 3);
 
     if (kind == QLatin1String("web")) {
-        // A drag without a file is refused, so it cannot be dropped; what is
-        // left of it is the drop handler's empty path.
-        QMimeData data;
-        data.setUrls({QUrl(QStringLiteral("https://example.org/font.ttf"))});
-        data.setText(QStringLiteral("font.ttf"));
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Window1::Instance(), &enter);
-        QVERIFY(!enter.isAccepted());
-        Window1::Instance()->OpenFile(QString());
+        Drop({QUrl(QStringLiteral("https://example.org/font.ttf"))}, QStringLiteral("font.ttf"));
     } else {
         QString path = dir.filePath(QStringLiteral("file.ttf"));
         if (kind == QLatin1String("text")) {
