@@ -53,7 +53,7 @@ QString BenchSuite::report() const
     for (const Step &step : mSteps) {
         const auto [low, high] = std::minmax_element(step.milliseconds.cbegin(), step.milliseconds.cend());
         out += QStringLiteral("%1 median %2 ms  (min %3, max %4)\n")
-                   .arg(step.name, -8)
+                   .arg(step.name, -16)
                    .arg(Median(step.milliseconds), 9, 'f', 3)
                    .arg(step.milliseconds.isEmpty() ? 0.0 : *low, 0, 'f', 3)
                    .arg(step.milliseconds.isEmpty() ? 0.0 : *high, 0, 'f', 3);

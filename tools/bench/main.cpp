@@ -1,10 +1,10 @@
 // quorvane-bench FILE: how much time the viewer adds to spot's own. Prints the
 // medians of spot's run, of parsing its dump and of decoding every platform-3
 // value, then the ratio (parse + decode) / spot. The goal is at most 1.0.
-// Then the record list: filling it with the largest font's records as the
-// window does, and switching decoding on for every row at once; the window's
-// whole work after spot, (parse + list fill + list decode) / spot, is to stay
-// within 1.5, and a decoding switch within one frame (16 ms).
+// Before that, the real viewer window: a whole drop of FILE, showing it again
+// without spot, and the decoding switch on every row. The window's own work
+// after spot, (window drop - spot) / spot, is to stay within 1.5, and a
+// decoding switch within one frame (16 ms).
 
 #include "BenchSuite.h"
 
@@ -13,9 +13,12 @@
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameTable.h"
 #include "extraction/SpotRunner.h"
-#include "viewer/NameListModel.h"
+#include "settings/Preferences.h"
+#include "viewer/Window1.h"
+#include "viewer/myListBox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QStringList>
 
 #include <cstdio>
@@ -34,7 +37,10 @@ void Print(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The window is measured, not looked at: no display is needed.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     int runs = 21;
     if (arguments.size() == 3 && arguments.at(0) == QLatin1String("--runs")) {
@@ -84,52 +90,32 @@ int main(int argc, char *argv[])
             }
         }
     });
-    // The list shows one font at a time; the largest is the one that counts.
-    NameListModel list;
-    suite.add(QStringLiteral("list fill"), [&] {
-        QStringList lines;
-        const QStringList keys = table.keys();
-        for (const QString &key : keys) {
-            if (table.value(key).size() > lines.size())
-                lines = table.value(key);
-        }
-        QList<QStringList> rows;
-        rows.reserve(lines.size());
-        for (const QString &line : std::as_const(lines)) {
-            QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() == 5)
-                rows.append(std::move(fields));
-        }
-        list.RemoveAllRows();
-        list.AddRows(rows);
-        for (int row = 0; row < rows.size(); ++row)
-            list.SetCellTagAt(row, 4, rows.at(row).at(4));
+    // The real window, as a drop reaches it: spot, parsing, filling the list
+    // and decoding; then the same file shown again without spot (fill and
+    // decode alone), and the decoding switch on every row of the shown font.
+    Preferences::pIsDecode = true;
+    Window1 *window = Window1::Instance();
+    suite.add(QStringLiteral("window drop"), [&] { window->OpenFile(file); });
+    suite.add(QStringLiteral("window show"), [&] {
+        window->Reset();
+        window->ShowInWindow(file);
     });
-    suite.add(QStringLiteral("list decode"), [&] {
-        QStringList texts;
-        texts.reserve(list.rowCount());
-        for (int row = 0; row <= list.LastRowIndex(); ++row) {
-            const QString raw = list.CellTagAt(row, 4);
-            texts.append(list.CellTextAt(row, 0).toInt() == 3 ? DecodeUnicode(raw) : raw);
-        }
-        list.SetCellTextsOfColumn(4, texts);
-    });
+    QCheckBox *decodeBox = window->CheckBoxDecodeUnicode();
+    suite.add(QStringLiteral("decoding switch"), [&] { decodeBox->setChecked(!decodeBox->isChecked()); });
     suite.run();
 
     const double spot = suite.median(QStringLiteral("spot"));
     const double viewer = suite.median(QStringLiteral("parse")) + suite.median(QStringLiteral("decode"));
-    Print(QStringLiteral("file: %1\nfonts: %2, records: %3, dump: %4 bytes, runs: %5\n")
+    const double windowWork = suite.median(QStringLiteral("window drop")) - spot;
+    Print(QStringLiteral("file: %1\nfonts: %2, records: %3, dump: %4 bytes, rows shown: %5, runs: %6\n")
               .arg(file)
               .arg(table.count())
               .arg(records)
               .arg(dump.output.size())
+              .arg(window->ListBox1()->LastRowIndex() + 1)
               .arg(runs));
     Print(suite.report());
+    Print(QStringLiteral("ratio (window drop - spot) / spot: %1\n").arg(spot > 0 ? windowWork / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));
-    const double window = suite.median(QStringLiteral("parse")) + suite.median(QStringLiteral("list fill"))
-        + suite.median(QStringLiteral("list decode"));
-    Print(QStringLiteral("list rows: %1\nratio (parse + list fill + list decode) / spot: %2\n")
-              .arg(list.rowCount())
-              .arg(spot > 0 ? window / spot : 0.0, 0, 'f', 3));
     return 0;
 }
