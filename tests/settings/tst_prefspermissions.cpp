@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -178,25 +180,52 @@ void TestPrefsPermissions::removeThatCannotDeleteTellsTheUser()
     QVERIFY(QFileInfo::exists(prefsPath()));
 }
 
-int main(int argc, char *argv[])
+// Runs this test again as "nobody". The build folder may lie where nobody
+// cannot reach it (a clone under /root), so the copy that runs sits in a
+// folder of its own under the temporary folder, removed afterwards.
+int RunAsNobody(int argc, char *argv[])
 {
-    if (::geteuid() == 0) {
-        char self[4096] = {};
-        const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length <= 0) {
-            std::perror("readlink /proc/self/exe");
-            return 1;
-        }
-        std::vector<char *> arguments = {const_cast<char *>("setpriv"), const_cast<char *>("--reuid=65534"),
-                                         const_cast<char *>("--regid=65534"), const_cast<char *>("--clear-groups"),
-                                         const_cast<char *>("--"), self};
-        for (int i = 1; i < argc; ++i)
-            arguments.push_back(argv[i]);
-        arguments.push_back(nullptr);
-        ::execvp("setpriv", arguments.data());
-        std::perror("setpriv");
+    char folder[] = "/tmp/quorvane-permissions-XXXXXX";
+    if (!::mkdtemp(folder)) {
+        std::perror("mkdtemp");
         return 1;
     }
+    const QString copy = QString::fromLocal8Bit(folder) + QStringLiteral("/tst_prefspermissions");
+    if (::chmod(folder, 0755) != 0 || !QFile::copy(QStringLiteral("/proc/self/exe"), copy)
+        || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther)) {
+        std::fprintf(stderr, "cannot copy the test to %s\n", folder);
+        QDir(QString::fromLocal8Bit(folder)).removeRecursively();
+        return 1;
+    }
+
+    const QByteArray program = copy.toLocal8Bit();
+    std::vector<char *> arguments = {const_cast<char *>("setpriv"), const_cast<char *>("--reuid=65534"),
+                                     const_cast<char *>("--regid=65534"), const_cast<char *>("--clear-groups"),
+                                     const_cast<char *>("--"), const_cast<char *>(program.constData())};
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+
+    int status = 1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execvp("setpriv", arguments.data());
+        std::perror("setpriv");
+        ::_exit(127);
+    }
+    if (child > 0 && ::waitpid(child, &status, 0) == child)
+        status = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    else
+        status = 1;
+    QDir(QString::fromLocal8Bit(folder)).removeRecursively();
+    return status;
+}
+
+int main(int argc, char *argv[])
+{
+    if (::geteuid() == 0)
+        return RunAsNobody(argc, argv);
     QCoreApplication app(argc, argv);
     TestPrefsPermissions test;
     return QTest::qExec(&test, argc, argv);
