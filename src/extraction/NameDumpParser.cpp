@@ -89,13 +89,28 @@ QString RecordLine(QStringView line, QString *nameID, QString *value)
     return record;
 }
 
+namespace {
+
+// spot writes each font's marker at the start of a line, and a line feed
+// inside a name as an escape. A marker anywhere else is the text of a name,
+// which must not cut its font in two and lose the records after it.
+qsizetype NextMarker(QStringView dump, qsizetype from)
+{
+    qsizetype marker = dump.indexOf(kMarker, from);
+    while (marker > 0 && dump.at(marker - 1) != QLatin1Char('\n'))
+        marker = dump.indexOf(kMarker, marker + 1);
+    return marker;
+}
+
+} // namespace
+
 int Parse(QStringView dump, NameTable &table)
 {
     int fonts = 0;
-    qsizetype marker = dump.indexOf(kMarker);
+    qsizetype marker = NextMarker(dump, 0);
     while (marker >= 0) {
         const qsizetype start = marker + kMarker.size();
-        const qsizetype next = dump.indexOf(kMarker, start);
+        const qsizetype next = NextMarker(dump, start);
         ++fonts;
         ParseFont(dump.mid(start, (next < 0 ? dump.size() : next) - start), table);
         marker = next;

@@ -6,7 +6,7 @@
 class NameTable;
 
 // Reads spot's name-table dump ("spot -t name=3"): each font's table starts
-// at the marker "### [name]"; its record lines look like
+// at the marker "### [name]" at the start of a line; its record lines look like
 //   [ 3]={ 3, 1, 409,   4,  22,0222} [0222]=<DejaVu Sans>
 // Pure text in, name table out: running spot is SpotRunner's.
 namespace NameDumpParser {

@@ -92,6 +92,12 @@ private Q_SLOTS:
         QTest::newRow("rest of the marker line is read")
             << "### [name][ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
             << 1 << QStringList{"A => 3\t1\t409\t4\tA"};
+        // spot prints a name's own "### [name]" as it stands: only a marker
+        // at the start of a line begins a font.
+        QTest::newRow("marker inside a name starts no font")
+            << head + "[ 0]={ 3, 1, 409,   8,  22,001a} [001a]=<### [name]x>\n"
+                      "[ 1]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+            << 1 << QStringList{"A => 3\t1\t409\t8\t### [name]x", "A => 3\t1\t409\t4\tA"};
         QTest::newRow("same full name: later records, first position")
             << head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
                    + head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
