@@ -188,12 +188,12 @@ int Window1::MenuBarHeight() const
 
 qint64 Window1::Left() const
 {
-    return x();
+    return geometry().x();
 }
 
 qint64 Window1::Top() const
 {
-    return y();
+    return geometry().y();
 }
 
 qint64 Window1::Width() const
@@ -263,7 +263,9 @@ void Window1::Opening()
 
     const QList<qint64> &ltwh = Preferences::pWindowLTWH;
     if (ltwh.size() >= 2) {
-        move(ToCoordinate(ltwh.at(0)), ToCoordinate(ltwh.at(1)));
+        // Placed by the window's own area, as Closing stored it: move() would
+        // place the frame, which X11 has not yet drawn around the window.
+        setGeometry(QRect(QPoint(ToCoordinate(ltwh.at(0)), ToCoordinate(ltwh.at(1))), size()));
         if (ltwh.size() == 4)
             SetContentSize(ToExtent(ltwh.at(2)), ToExtent(ltwh.at(3)));
     }

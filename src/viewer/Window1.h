@@ -43,8 +43,11 @@ public:
     void Reset();
     void RunDecode();
 
-    // The window's part of the frame: left and top are the frame's position,
-    // width and height the size of the content area below the menu bar.
+    // The window below its title bar: left and top are where that area
+    // begins, width and height the size of the content below the menu bar.
+    // The frame is left out, as its size is not known before the window
+    // manager has put it around the window: a position that counted it
+    // could not be restored as it was stored.
     qint64 Left() const;
     qint64 Top() const;
     qint64 Width() const;

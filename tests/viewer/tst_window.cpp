@@ -497,10 +497,12 @@ void tst_Window::openingRestoresTheRectangle()
     QVERIFY(!window->CheckBoxDecodeUnicode()->isChecked());
     QVERIFY(window->acceptDrops());
     ExpectEmpty();
+    // Left and Top are those of the window below its title bar, as Closing
+    // stores them; the frame's size is not known before it is on screen.
     if (position == QPoint(-1, -1))
         QCOMPARE(window->pos(), QPoint(30, 40));
     else if (position != QPoint(-2, -2))
-        QCOMPARE(window->pos(), position);
+        QCOMPARE(window->geometry().topLeft(), position);
     if (content.isValid()) {
         QCOMPARE(QSize(int(window->Width()), int(window->Height())), content);
         QTRY_COMPARE(window->centralWidget()->size(), content);
@@ -523,14 +525,24 @@ void tst_Window::closingStoresTheRectangle()
 {
     QFETCH(QList<qint64>, before);
     Window1 *window = Window1::Instance();
-    window->move(25, 35);
+    window->setGeometry(QRect(QPoint(25, 35), window->size()));
     window->SetContentSize(720, 410);
     QTRY_COMPARE(window->centralWidget()->size(), QSize(720, 410));
     Preferences::pWindowLTWH = before;
+    const QRect frame = window->frameGeometry();
+    QVERIFY(frame != window->geometry()); // or the two positions are not told apart
 
     QVERIFY(window->close());
     const QList<qint64> expected{25, 35, 720, 410};
     QCOMPARE(Preferences::pWindowLTWH, expected);
+
+    // The next start-up shows the window where it was, not a frame's
+    // height higher each time.
+    delete window;
+    window = Window1::Instance();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->frameGeometry(), frame);
 }
 
 void tst_Window::refitting_data()
