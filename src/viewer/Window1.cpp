@@ -76,6 +76,14 @@ int ToExtent(qint64 value)
     return int(qBound(qint64(0), value, qint64(QWIDGETSIZE_MAX)));
 }
 
+// Qt takes "[*]" in a window title for the place of its unsaved-changes
+// mark and drops it; a file may well be named so, and its title must show
+// the name as it stands.
+QString LiteralTitle(QString title)
+{
+    return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 } // namespace
 
 Window1 *Window1::Instance()
@@ -423,12 +431,12 @@ void Window1::SetTitle(const QString &title)
     setWindowFilePath(QString());
     // A null icon gives the window the application's icon again.
     setWindowIcon(QIcon());
-    setWindowTitle(title);
+    setWindowTitle(LiteralTitle(title));
 }
 
 void Window1::SetProxyIcon(const QString &file)
 {
     setWindowFilePath(file);
-    setWindowTitle(QFileInfo(file).fileName());
+    setWindowTitle(LiteralTitle(QFileInfo(file).fileName()));
     setWindowIcon(QFileIconProvider().icon(QFileInfo(file)));
 }

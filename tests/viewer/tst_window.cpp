@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void dropsThatShowNothing_data();
     void dropsThatShowNothing();
     void secondDropReplacesTheFirst();
+    void titleIsTheFileNameAsItStands_data();
+    void titleIsTheFileNameAsItStands();
     void openFileDoesWhatADropDoes();
 
     void openingRestoresTheRectangle_data();
@@ -448,6 +451,29 @@ void tst_Window::secondDropReplacesTheFirst()
     QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
     QCOMPARE(ListRows(), ExpectedRows(PopupTexts().at(0), true));
+}
+
+void tst_Window::titleIsTheFileNameAsItStands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("Plain.ttf");
+    // Qt reads "[*]" in a title as the place of an unsaved-changes mark.
+    QTest::newRow("modified mark") << QStringLiteral("Font[*].ttf");
+    QTest::newRow("two marks") << QStringLiteral("[*][*] Font.ttf");
+}
+
+void tst_Window::titleIsTheFileNameAsItStands()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), path));
+
+    Window1 *window = Window1::Instance();
+    DropFile(path);
+    QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
+    QCOMPARE(window->windowHandle()->title(), name);
 }
 
 void tst_Window::openFileDoesWhatADropDoes()
