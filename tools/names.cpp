@@ -78,10 +78,8 @@ QString JsonString(const QString &text)
 // the line does not split into exactly five fields (the list skips those).
 QStringList Cells(const QString &line, bool decode)
 {
-    QStringList cells = line.split(QLatin1Char('\t'));
-    if (cells.size() != 5)
-        return QStringList();
-    if (decode && cells.at(0).toInt() == 3)
+    QStringList cells = NameTable::Fields(line);
+    if (decode && !cells.isEmpty() && cells.at(0).toInt() == 3)
         cells[4] = DecodeUnicode(cells.at(4));
     return cells;
 }

@@ -20,6 +20,10 @@ public:
     void removeAll();
     void set(const QString &key, const QStringList &lines);
 
+    // The five fields of a record line, or nothing when the line splits into
+    // any other number. Made in one allocation: a font may hold thousands.
+    static QStringList Fields(const QString &line);
+
 private:
     QStringList mKeys;
     QList<QStringList> mValues;

@@ -45,25 +45,6 @@ QString FirstLocalFile(const QMimeData *data)
     return {};
 }
 
-// The five fields of a name record line, or nothing when the line splits
-// into any other number. Made in one allocation: a font may hold thousands.
-QStringList FiveFields(const QString &line)
-{
-    const QChar tab = QLatin1Char('\t');
-    if (line.count(tab) != 4)
-        return {};
-    QStringList fields;
-    fields.reserve(5);
-    qsizetype start = 0;
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype end = line.indexOf(tab, start);
-        fields.append(line.mid(start, end - start));
-        start = end + 1;
-    }
-    fields.append(line.mid(start));
-    return fields;
-}
-
 // Stored rectangles come from a file the user can edit: keep them within
 // what a window system can take before they reach the window.
 int ToCoordinate(qint64 value)
@@ -348,7 +329,7 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     QList<QStringList> rows;
     rows.reserve(lines.size());
     for (const QString &line : lines) {
-        QStringList fields = FiveFields(line);
+        QStringList fields = NameTable::Fields(line);
         if (!fields.isEmpty())
             rows.append(std::move(fields));
     }
