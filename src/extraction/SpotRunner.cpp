@@ -1,7 +1,6 @@
 #include "SpotRunner.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -39,8 +38,6 @@ QStringList SpotRunner::Arguments(const QString &fontPath)
 SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
 {
     Result result;
-    QElapsedTimer clock;
-    clock.start();
 
     QProcess process;
     process.setProgram(mSpotPath);
@@ -90,7 +87,6 @@ SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
         result.processError = process.errorString();
         process.kill();
         process.waitForFinished(1000);
-        result.elapsedMs = clock.elapsed();
         return result;
     }
 
@@ -108,7 +104,6 @@ SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
     // Whatever is still buffered after the end.
     drainOutput();
     drainError();
-    result.elapsedMs = clock.elapsed();
     result.exitCode = process.exitCode();
 
     if (overflow)

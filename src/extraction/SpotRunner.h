@@ -30,7 +30,6 @@ public:
         QByteArray errorOutput; // the start of standard error, for messages only
         int exitCode = 0;
         QString processError;   // the system's words when the tool could not start
-        qint64 elapsedMs = 0;
     };
 
     explicit SpotRunner(const QString &spotPath);
