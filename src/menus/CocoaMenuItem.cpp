@@ -123,8 +123,8 @@ NativeMenu CocoaMenuItem::MainMenu()
 
 QString CocoaMenuItem::TitleKey(const QObject *item)
 {
-    const auto *action = qobject_cast<const QAction *>(item);
-    return action ? NativeMenu::RemoveFirstAmpersand(DesktopMenuItem::TextOf(action)) : QString();
+    // The key is the title the native menu shows, by construction.
+    return NativeMenu::TitleOf(qobject_cast<const QAction *>(item));
 }
 
 void CocoaMenuItem::Event_MenuBarSelected()
