@@ -1,8 +1,9 @@
 #include "WindowsMenuList.h"
 
+#include "viewer/FinderCompare.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QCollator>
 #include <QEvent>
 #include <QMenu>
 #include <QWidget>
@@ -53,11 +54,8 @@ QList<QWidget *> WindowsMenuList::ListedWindows()
     }
     // Qt answers its top-level widgets in no particular order; the title
     // gives one that stays put while the user looks for a window.
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(windows.begin(), windows.end(), [&collator](QWidget *a, QWidget *b) {
-        return collator.compare(ShownTitle(a), ShownTitle(b)) < 0;
+    std::stable_sort(windows.begin(), windows.end(), [](QWidget *a, QWidget *b) {
+        return FinderCompare(ShownTitle(a), ShownTitle(b)) < 0;
     });
     return windows;
 }

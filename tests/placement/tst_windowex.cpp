@@ -32,6 +32,7 @@ private Q_SLOTS:
     void fixedSizeWindowKeepsItsSize();
     void fitsAgainOnceTheFrameIsKnown();
     void windowsMenuListsWindows();
+    void windowsMenuOrdersNumbersByValue();
     void choosingAWindowActivatesIt();
 
 private:
@@ -187,6 +188,21 @@ void TestWindowEx::windowsMenuListsWindows()
     QCoreApplication::processEvents();
     QCOMPARE(titles().mid(3).size(), 1);
     QVERIFY(titles().at(3).startsWith(QStringLiteral("Gamma.ttc")));
+}
+
+// The tests run in the C locale, where a plain QCollator orders "Font 10"
+// before "Font 2".
+void TestWindowEx::windowsMenuOrdersNumbersByValue()
+{
+    const QStringList titles{QStringLiteral("font 10.ttf"), QStringLiteral("Font 2.ttf"),
+                             QStringLiteral("Font 1.ttf")};
+    for (const QString &title : titles)
+        MakeWindow(title)->show();
+    QStringList listed;
+    const QList<QWidget *> windows = WindowsMenuList::ListedWindows();
+    for (const QWidget *window : windows)
+        listed.append(window->windowTitle());
+    QCOMPARE(listed, QStringList({"Font 1.ttf", "Font 2.ttf", "font 10.ttf"}));
 }
 
 void TestWindowEx::choosingAWindowActivatesIt()
