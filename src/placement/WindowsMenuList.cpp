@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -14,8 +15,10 @@ namespace {
 
 QString ShownTitle(const QWidget *window)
 {
-    QString title = window->windowTitle();
-    title.remove(QStringLiteral("[*]"));
+    // The native window holds the title as Qt shows it, its "[*]"
+    // placeholder already resolved.
+    const QWindow *handle = window->windowHandle();
+    QString title = handle ? handle->title() : window->windowTitle();
     if (title.isEmpty())
         title = QGuiApplication::applicationDisplayName();
     return title;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void fitsAgainOnceTheFrameIsKnown();
     void windowsMenuListsWindows();
     void windowsMenuOrdersNumbersByValue();
+    void windowsMenuShowsTitlesAsTheTitleBarDoes();
     void choosingAWindowActivatesIt();
 
 private:
@@ -203,6 +204,22 @@ void TestWindowEx::windowsMenuOrdersNumbersByValue()
     for (const QWidget *window : windows)
         listed.append(window->windowTitle());
     QCOMPARE(listed, QStringList({"Font 1.ttf", "Font 2.ttf", "font 10.ttf"}));
+}
+
+// "[*]" in a title is Qt's place for the unsaved-changes mark, and "[*][*]"
+// a literal "[*]": the menu lists a window as its title bar shows it.
+void TestWindowEx::windowsMenuShowsTitlesAsTheTitleBarDoes()
+{
+    QMenu menu;
+    WindowsMenuList::Attach(&menu);
+    MakeWindow(QStringLiteral("a[*][*]b.ttf"))->show();
+    MakeWindow(QStringLiteral("c[*]d.ttf"))->show();
+    QCoreApplication::processEvents();
+    QStringList listed;
+    const QList<QAction *> actions = menu.actions();
+    for (const QAction *action : actions)
+        listed.append(action->text());
+    QCOMPARE(listed, QStringList({"a[*]b.ttf", "cd.ttf"}));
 }
 
 void TestWindowEx::choosingAWindowActivatesIt()
