@@ -292,7 +292,7 @@ void Window1::OpenFile(const QString &path)
 
 void Window1::GetFontNames(const QString &file)
 {
-    if (::GetFontNames(file, dicNameTable) && !dicNameTable.isEmpty())
+    if (::GetFontNames(file, dicNameTable))
         ShowInWindow(file);
 }
 
