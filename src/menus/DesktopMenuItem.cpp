@@ -5,8 +5,6 @@
 #include "menus/ResponderChain.h"
 #include "menus/StandardEditActions.h"
 
-#include <QApplication>
-
 DesktopMenuItem::DesktopMenuItem(QObject *parent)
     : QAction(parent)
 {

@@ -2,7 +2,7 @@
 
 #include "menus/ResponderChain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QWidget>
 

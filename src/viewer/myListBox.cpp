@@ -7,7 +7,6 @@
 #include "viewer/NameListModel.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 myListBox::myListBox(QWidget *parent)
     : QTableView(parent)
