@@ -32,17 +32,14 @@ namespace {
 const QSize kDesignSize(650, 300);
 const int kMaximumSide = 32000;
 
-// The first dropped item that is a file on this machine; empty when none is.
+// The file of the first dropped item; empty when that item is no file on
+// this machine. Only the first item counts, whatever follows it.
 QString FirstLocalFile(const QMimeData *data)
 {
-    if (!data)
+    if (!data || !data->hasUrls())
         return {};
-    const QList<QUrl> urls = data->urls();
-    for (const QUrl &url : urls) {
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    }
-    return {};
+    const QUrl first = data->urls().constFirst();
+    return first.isLocalFile() ? first.toLocalFile() : QString();
 }
 
 // Stored rectangles come from a file the user can edit: keep them within

@@ -407,6 +407,7 @@ void tst_Window::dropsThatShowNothing_data()
     QTest::newRow("directory") << QStringLiteral("directory");
     QTest::newRow("vanished file") << QStringLiteral("vanished");
     QTest::newRow("no file in the drag") << QStringLiteral("web");
+    QTest::newRow("a link first, then a file") << QStringLiteral("web then file");
 }
 
 void tst_Window::dropsThatShowNothing()
@@ -419,6 +420,9 @@ void tst_Window::dropsThatShowNothing()
 
     if (kind == QLatin1String("web")) {
         Drop({QUrl(QStringLiteral("https://example.org/font.ttf"))}, QStringLiteral("font.ttf"));
+    } else if (kind == QLatin1String("web then file")) {
+        Drop({QUrl(QStringLiteral("https://example.org/font.ttf")),
+              QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf")))});
     } else {
         QString path = dir.filePath(QStringLiteral("file.ttf"));
         if (kind == QLatin1String("text")) {
