@@ -24,7 +24,7 @@ qint64 App::SystemVer = 0;
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationVersion(QStringLiteral("2.0.1"));
+    setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     // The name, not the display name: window systems append a display name
     // to every window title, and the title must be the shown file's name.
     setApplicationName(QStringLiteral("Quorvane"));
