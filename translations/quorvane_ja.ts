@@ -75,5 +75,29 @@
         <source>Metacharacters ^ $ \b cannot be used alone.</source>
         <translation>メタ文字 ^ $ \b は単独では使えません。</translation>
     </message>
+    <!-- New messages of the settings work go below this line. -->
+    <!-- (settings) -->
+
+    <!-- New messages of the core work go below this line. -->
+    <!-- (core) -->
+
+    <!-- New messages of the open work go below this line. -->
+    <!-- (open) -->
+
+    <!-- New messages of the viewer work go below this line. -->
+    <!-- (viewer) -->
+
+    <!-- New messages of the rules work go below this line. -->
+    <!-- (rules) -->
+
+    <!-- New messages of the cli work go below this line. -->
+    <!-- (cli) -->
+
+    <!-- New messages of the pkg work go below this line. -->
+    <!-- (pkg) -->
+
+    <!-- New messages of the struct work go below this line. -->
+    <!-- (struct) -->
+
 </context>
 </TS>
