@@ -80,6 +80,58 @@
 
     <!-- New messages of the core work go below this line. -->
     <!-- (core) -->
+    <message id="NameTable.kFontWithoutFullName">
+        <source>Font %1 (no full name)</source>
+        <translation>フォント %1（フルネームなし）</translation>
+    </message>
+    <message id="NameTable.kRepeatedFullName">
+        <source>%1 (font %2)</source>
+        <translation>%1（フォント %2）</translation>
+    </message>
+    <message id="SpotRunner.kNotStarted">
+        <source>spot could not be started: %1</source>
+        <translation>spot を起動できませんでした: %1</translation>
+    </message>
+    <message id="SpotRunner.kTookTooLong">
+        <source>spot took longer than %1 s</source>
+        <translation>spot の処理が %1 秒を超えました</translation>
+    </message>
+    <message id="SpotRunner.kPrintedTooMuch">
+        <source>spot printed more than %1 MiB</source>
+        <translation>spot の出力が %1 MiB を超えました</translation>
+    </message>
+    <message id="SpotRunner.kCrashed">
+        <source>spot crashed</source>
+        <translation>spot が異常終了しました</translation>
+    </message>
+    <message id="SpotRunner.kCrashedSaying">
+        <source>spot crashed: %1</source>
+        <translation>spot が異常終了しました: %1</translation>
+    </message>
+    <message id="SpotRunner.kNotAFontFile">
+        <source>not a font file</source>
+        <translation>フォントファイルではありません</translation>
+    </message>
+    <message id="SpotRunner.kExitStatus">
+        <source>spot failed with exit status %1</source>
+        <translation>spot が終了ステータス %1 で失敗しました</translation>
+    </message>
+    <message id="SpotRunner.kSpotSays">
+        <source>spot: %1</source>
+        <translation>spot: %1</translation>
+    </message>
+    <message id="FontDocument.kNoSpot">
+        <source>There is no spot.</source>
+        <translation>spot がありません。</translation>
+    </message>
+    <message id="FontDocument.kNotARegularFile">
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message id="FontDocument.kNoNameTable">
+        <source>no name table</source>
+        <translation>name テーブルがありません</translation>
+    </message>
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->
