@@ -4,11 +4,13 @@
 
 #include <QMainWindow>
 
+class FontDocument;
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMimeData;
+class QTimer;
 class myListBox;
 
 // Declares an accessor for the menu bar's item of that name.
@@ -33,9 +35,15 @@ public:
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
 
-    // What a drop of that one file does: empty the window, then read it.
+    // The file being read or last read, and why a read failed.
+    FontDocument *Document() const { return mDocument; }
+
+    // What a drop of that one file does: empty the window at once, then
+    // start reading it; a read still in progress ends, with its spot.
     void OpenFile(const QString &path);
-    // Reads the file into dicNameTable and shows it when it held a font.
+    // Starts reading the file; once read, its fonts go into dicNameTable and
+    // are shown when there is at least one. The window stays responsive
+    // meanwhile.
     void GetFontNames(const QString &file);
     void ShowInWindow(const QString &file);
     void SetProxyIcon(const QString &file);
@@ -112,12 +120,17 @@ private:
     bool _EditCopyNameValue_Action();
 
     int MenuBarHeight() const;
+    void ReadFinished(bool ok);
+    void SetBusy(bool busy);
 
     myListBox *mListBox1 = nullptr;
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
     bool mOpened = false;
+    FontDocument *mDocument = nullptr;
+    // A read that ends quickly shows no busy cursor at all.
+    QTimer *mBusyDelay = nullptr;
 };
 
 #undef WINDOW1_MENU_ITEM
