@@ -83,6 +83,72 @@
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->
+    <message id="LocalizedMenu.kFileOpen">
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message id="Window1.kDecodeUnicode">
+        <source>Decode Unicode</source>
+        <translation>Unicode をデコード</translation>
+    </message>
+    <message id="Window1.kOneFont">
+        <source>1 font</source>
+        <translation>1 フォント</translation>
+    </message>
+    <message id="Window1.kIncludesFonts">
+        <source>Includes %1 fonts</source>
+        <translation>%1 フォントを含む</translation>
+    </message>
+    <message id="Window1.kDropHint">
+        <source>Drop a font file here, or choose %1 ▸ %2</source>
+        <translation>ここにフォントファイルをドロップするか、%1 ▸ %2 を選んでください</translation>
+    </message>
+    <message id="Window1.kCannotRead">
+        <source>Could not read “%1”:
+%2</source>
+        <translation>「%1」を読み込めませんでした。
+%2</translation>
+    </message>
+    <message id="Window1.kOpenTitle">
+        <source>Open Font</source>
+        <translation>フォントを開く</translation>
+    </message>
+    <message id="Window1.kFontFiles">
+        <source>Font files</source>
+        <translation>フォントファイル</translation>
+    </message>
+    <message id="Window1.kAllFiles">
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message id="NameListModel.kPlatformID">
+        <source>Platform ID</source>
+        <translation>プラットフォーム ID</translation>
+    </message>
+    <message id="NameListModel.kEncodingID">
+        <source>Encoding ID</source>
+        <translation>エンコーディング ID</translation>
+    </message>
+    <message id="NameListModel.kLanguageID">
+        <source>Language ID</source>
+        <translation>言語 ID</translation>
+    </message>
+    <message id="NameListModel.kNameID">
+        <source>Name ID</source>
+        <translation>名前 ID</translation>
+    </message>
+    <message id="NameListModel.kNameValue">
+        <source>Name value</source>
+        <translation>名前の値</translation>
+    </message>
+    <message id="App.kVersion">
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message id="App.kRights">
+        <source>© 2026 The Quorvane developers</source>
+        <translation>© 2026 Quorvane 開発者</translation>
+    </message>
 
     <!-- New messages of the viewer work go below this line. -->
     <!-- (viewer) -->
