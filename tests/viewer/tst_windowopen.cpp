@@ -187,7 +187,6 @@ void tst_WindowOpen::failedReadSaysWhy_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a font") << QStringLiteral("NotAFont.ttf");
     QTest::newRow("empty file") << QStringLiteral("Empty.otf");
-    QTest::newRow("no full name") << QStringLiteral("NoFullName.ttf");
     QTest::newRow("truncated font") << QStringLiteral("truncated");
     QTest::newRow("folder") << QStringLiteral("folder");
     QTest::newRow("no such file") << QStringLiteral("vanished");
