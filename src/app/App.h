@@ -44,6 +44,10 @@ public:
     void Closing();
 
     bool _AppAbout_Action();
+    // The About box's lines in the user's language; kVersion takes the
+    // version as %1.
+    static QString kVersion();
+    static QString kRights();
     void localizeAboutMenu();
 
 private:
