@@ -43,7 +43,8 @@ QString Fixture(const QString &name)
 // The window reads a file beside the event loop: lets it run to the end.
 void WaitForRead()
 {
-    QTest::qWaitFor([] { return !Window1::Instance()->Document()->isReading(); }, 15000);
+    if (!QTest::qWaitFor([] { return !Window1::Instance()->Document()->isReading(); }, 15000))
+        qWarning("the window's read did not end");
 }
 
 void DropFile(const QString &path)
