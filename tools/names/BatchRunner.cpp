@@ -88,7 +88,7 @@ void BatchRunner::Write(const NamesFile &file)
 {
     if (!file.error.isNull()) {
         mSomeFailed = true;
-        mErr.Write(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(file.path), file.error));
+        mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(file.path), file.error));
     }
     if (mOptions.json)
         mOut.Write(QByteArrayView(mJson.Line(file)));
@@ -105,7 +105,7 @@ void BatchRunner::Finish(int exitStatus)
         if (!mOut.Flush() && exitStatus == 0)
             exitStatus = 1;
         if (mOut.Failed()) {
-            mErr.Write(QStringLiteral("quorvane-names: standard output: %1\n").arg(mOut.Error()));
+            mErr.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(mOut.Error()));
             exitStatus = 1;
         }
     }

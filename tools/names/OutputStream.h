@@ -19,7 +19,7 @@ public:
     // Appends, writing out whenever the buffer is full. After a failure,
     // everything is dropped: the error stays the first one.
     void Write(QByteArrayView bytes);
-    void Write(const QString &text) { Write(QByteArrayView(text.toUtf8())); }
+    void WriteText(const QString &text) { Write(QByteArrayView(text.toUtf8())); }
     bool Flush();
 
     bool Failed() const { return !mError.isNull(); }

@@ -33,7 +33,7 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
             line += QLatin1Char('\n');
             out.Write(QByteArrayView(path));
             out.Write(QByteArrayView(fullName));
-            out.Write(line);
+            out.WriteText(line);
             if (out.Failed())
                 return;
         }

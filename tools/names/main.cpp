@@ -28,14 +28,14 @@ int main(int argc, char *argv[])
     switch (options.action) {
     case NamesOptions::Action::Help:
     case NamesOptions::Action::Version:
-        out.Write(options.message + QLatin1Char('\n'));
+        out.WriteText(options.message + QLatin1Char('\n'));
         if (!out.Flush()) {
-            err.Write(QStringLiteral("quorvane-names: standard output: %1\n").arg(out.Error()));
+            err.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(out.Error()));
             return 1;
         }
         return 0;
     case NamesOptions::Action::UsageError:
-        err.Write(QStringLiteral("quorvane-names: %1\nTry \"quorvane-names --help\" for more.\n").arg(options.message));
+        err.WriteText(QStringLiteral("quorvane-names: %1\nTry \"quorvane-names --help\" for more.\n").arg(options.message));
         return 2;
     case NamesOptions::Action::Run:
         break;
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     const bool found = AFDKO::GetSpot();
     Messages::SetHandler(previous);
     if (!found) {
-        err.Write(QStringLiteral("quorvane-names: There is no spot in %1.\n").arg(AFDKO::ResourcesFolder()));
+        err.WriteText(QStringLiteral("quorvane-names: There is no spot in %1.\n").arg(AFDKO::ResourcesFolder()));
         return 1;
     }
 
