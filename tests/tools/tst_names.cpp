@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,25 @@ QStringList Unprivileged()
     if (!probe.waitForFinished(5000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return {};
     return setpriv;
+}
+
+int LineCount(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+
+bool Running(pid_t pid)
+{
+    if (::kill(pid, 0) != 0)
+        return errno != ESRCH;
+    // Ended but not yet reaped by whoever adopted it.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
 }
 
 } // namespace
@@ -213,10 +233,7 @@ private Q_SLOTS:
 
         const QString notAFont = Font("NotAFont.ttf");
         QTest::newRow("not a font") << QStringList{notAFont} << 1
-                                    << "quorvane-names: " + notAFont + ": spot [WARNING]: bad file";
-        QTest::newRow("no full name") << QStringList{Font("NoFullName.ttf")} << 1
-                                      << "quorvane-names: " + Font("NoFullName.ttf")
-                                             + ": no font has a full name (name ID 4)";
+                                    << "quorvane-names: " + notAFont + ": not a font file";
         QTest::newRow("missing file") << QStringList{"/nonexistent/Font.ttf"} << 1
                                       << "quorvane-names: /nonexistent/Font.ttf: No such file or directory";
         QTest::newRow("no path") << QStringList() << 2 << "quorvane-names: no font file or folder given";
@@ -238,6 +255,14 @@ private Q_SLOTS:
         QVERIFY2(QString::fromUtf8(run.err).startsWith(errorStart), run.err.constData());
         if (exitCode == 1)
             QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    // A font without a full name is listed like any other, with an empty one.
+    void fontWithoutFullName()
+    {
+        const Run run = Names({Font("NoFullName.ttf")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("\t3\t1\t409\t1\tQuorvane\n\t3\t1\t409\t2\tRegular\n"));
     }
 
     // What help2man makes the manual page from.
@@ -266,7 +291,7 @@ private Q_SLOTS:
         QTest::newRow("dangling link") << "dangling" << "No such file or directory";
         QTest::newRow("unreadable") << "unreadable" << "Permission denied";
         QTest::newRow("folder nobody can enter") << "closed folder" << "Permission denied";
-        QTest::newRow("FIFO") << "fifo" << "Not a regular file (a FIFO)";
+        QTest::newRow("FIFO") << "fifo" << "not a regular file";
         QTest::newRow("line break in the name") << "line break" << "No such file or directory";
     }
     void hostilePaths()
@@ -398,8 +423,7 @@ private Q_SLOTS:
         QCOMPARE(four.exitCode, 1);
         QCOMPARE(four.out, one.out);
         QCOMPARE(four.err, one.err);
-        QCOMPARE(QString::fromUtf8(one.err), "quorvane-names: " + lib + "/c.otf: spot [WARNING]: bad file ["
-                                                 + lib + "/c.otf] (ignored)\n");
+        QCOMPARE(QString::fromUtf8(one.err), "quorvane-names: " + lib + "/c.otf: not a font file\n");
 
         QStringList files;
         const QStringList lines = Lines(one.out);
@@ -435,10 +459,43 @@ private Q_SLOTS:
         QCOMPARE(objects.at(0).value("fonts").toArray().size(), 3);
         QCOMPARE(objects.at(1).keys(), (QStringList{"error", "file"}));
         QCOMPARE(objects.at(1).value("file").toString(), Font("NotAFont.ttf"));
-        QVERIFY(objects.at(1).value("error").toString().contains("bad file"));
+        QCOMPARE(objects.at(1).value("error").toString(), QStringLiteral("not a font file"));
         QCOMPARE(objects.at(2).value("fonts").toArray().at(0).toObject().value("fullName").toString(),
                  QStringLiteral("Quorvane Single"));
-        QVERIFY(run.err.contains(Font("NotAFont.ttf").toUtf8() + ": spot [WARNING]: bad file"));
+        QCOMPARE(run.err, "quorvane-names: " + Font("NotAFont.ttf").toUtf8() + ": not a font file\n");
+    }
+
+    // The usual statuses of a program ended by a signal, and no spot left
+    // running behind it.
+    void stopSignals_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void stopSignals()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        const QString pids = dir.filePath("pids");
+        // A spot that never ends, as the real one does on a stalled mount.
+        const Installed tool(QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec sleep 60\n").arg(pids));
+        QProcess process;
+        process.start(tool.program(), {"--jobs", "2", Font("Single.ttf"), Font("Trio.ttc"), Font("Twins.ttc")});
+        QVERIFY(process.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(LineCount(pids), 2, 10000);
+        ::kill(pid_t(process.processId()), signalNumber);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + signalNumber);
+
+        QFile file(pids);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> spots = file.readAll().trimmed().split('\n');
+        QCOMPARE(spots.size(), 2);
+        for (const QByteArray &spot : spots)
+            QVERIFY2(!Running(pid_t(spot.toInt())), spot.constData());
     }
 
     // The text output repeats the full name on every line: about a gigabyte

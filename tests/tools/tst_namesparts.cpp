@@ -1,11 +1,9 @@
-// quorvane-names' parts that need no process: the command line, the check
-// before spot, the escaping of fields and the output that reports its
-// failures.
+// quorvane-names' parts that need no process: the command line, the
+// escaping of fields and the output that reports its failures.
 
 #include "LineEscape.h"
 #include "NamesOptions.h"
 #include "OutputStream.h"
-#include "ReadableFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,25 +66,6 @@ private Q_SLOTS:
             QVERIFY(!options.message.isEmpty());
         if (options.action == NamesOptions::Action::Help)
             QVERIFY(options.message.startsWith("Usage: quorvane-names [options] PATH...\n"));
-    }
-
-    void readable_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("reason");
-
-        QTest::newRow("font") << QStringLiteral(QUORVANE_FIXTURES "/fonts/Single.ttf") << QString();
-        QTest::newRow("empty file") << QStringLiteral(QUORVANE_FIXTURES "/fonts/Empty.otf") << QString();
-        QTest::newRow("folder") << QStringLiteral(QUORVANE_FIXTURES "/fonts") << "Is a directory";
-        QTest::newRow("device") << "/dev/zero" << "Not a regular file (a device)";
-        QTest::newRow("missing") << "/nonexistent/a.ttf" << "No such file or directory";
-        QTest::newRow("empty path") << "" << "No such file or directory";
-    }
-    void readable()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, reason);
-        QCOMPARE(ReadableFile::Check(path), reason);
     }
 
     void lineEscape_data()

@@ -49,7 +49,7 @@ void BatchRunner::Fill()
                 break;
             }
             const qint64 sequence = mNextSequence++;
-            if (!input.error.isNull()) {
+            if (!input.error.isEmpty()) {
                 // Known to fail before any reading: no reader needed.
                 mDone.emplace(sequence, NamesFile{input.path, input.error, {}});
                 continue;
@@ -86,7 +86,7 @@ void BatchRunner::WriteReady()
 
 void BatchRunner::Write(const NamesFile &file)
 {
-    if (!file.error.isNull()) {
+    if (!file.error.isEmpty()) {
         mSomeFailed = true;
         mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(file.path), file.error));
     }

@@ -2,7 +2,7 @@
 
 #include "NamesFile.h"
 
-#include "extraction/DecodeUnicode.h"
+#include "extraction/NameRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,28 +17,25 @@ QByteArray JsonFormatter::Line(const NamesFile &file) const
 {
     QJsonObject root;
     root.insert(QLatin1String("file"), file.path);
-    if (!file.error.isNull()) {
+    if (!file.error.isEmpty()) {
         root.insert(QLatin1String("error"), file.error);
     } else {
         QJsonArray fonts;
-        const QStringList keys = file.table.keys();
-        for (qsizetype index = 0; index < keys.size(); ++index) {
+        for (const NameTable::Font &font : file.table.fonts()) {
             QJsonArray records;
-            const QStringList lines = file.table.value(keys.at(index));
-            for (const QString &line : lines) {
+            for (const QString &line : font.lines) {
                 QStringList cells = NameTable::Fields(line);
                 if (cells.isEmpty())
                     continue;
-                if (mStyle.decode && cells.at(0).toInt() == 3)
-                    cells[4] = DecodeUnicode(cells.at(4));
+                cells[4] = NameRecord::ShownValue(NameRecord::HexID(cells.at(0)), cells.at(4), mStyle.decode);
                 records.append(QJsonObject{{QLatin1String("platformID"), cells.at(0)},
                                            {QLatin1String("encodingID"), cells.at(1)},
                                            {QLatin1String("languageID"), cells.at(2)},
                                            {QLatin1String("nameID"), cells.at(3)},
                                            {QLatin1String("value"), cells.at(4)}});
             }
-            fonts.append(QJsonObject{{QLatin1String("index"), int(index)},
-                                     {QLatin1String("fullName"), keys.at(index)},
+            fonts.append(QJsonObject{{QLatin1String("index"), font.index},
+                                     {QLatin1String("fullName"), font.fullName},
                                      {QLatin1String("records"), records}});
         }
         root.insert(QLatin1String("fonts"), fonts);

@@ -1,44 +1,30 @@
 #include "NamesReader.h"
 
-#include "ReadableFile.h"
-
-#include "extraction/GetFontNames.h"
-
-#include <QTimer>
+#include "extraction/FontDocument.h"
 
 NamesReader::NamesReader(QObject *parent)
     : QObject(parent)
+    , mDocument(new FontDocument(this))
 {
+    connect(mDocument, &FontDocument::Finished, this, &NamesReader::Finished);
 }
 
 void NamesReader::Start(qint64 sequence, const NamesInput &input)
 {
-    mBusy = true;
     mSequence = sequence;
-    mInput = input;
-    QTimer::singleShot(0, this, &NamesReader::Read);
+    mDocument->read(input.path);
 }
 
 void NamesReader::Cancel()
 {
-    mBusy = false;
+    mDocument->cancel();
     mSequence = -1;
 }
 
-void NamesReader::Read()
+void NamesReader::Finished()
 {
-    if (!mBusy)
-        return;
-    NamesFile file;
-    file.path = mInput.path;
-    file.error = mInput.error;
-    if (file.error.isNull())
-        file.error = ReadableFile::Check(file.path);
-    if (file.error.isNull()) {
-        QString error;
-        if (!GetFontNames(file.path, file.table, &error))
-            file.error = error.isNull() ? QString(QLatin1String("")) : error;
-    }
-    mBusy = false;
-    Q_EMIT Done(mSequence, file);
+    const qint64 sequence = mSequence;
+    mSequence = -1;
+    NamesFile file{mDocument->filePath(), mDocument->failure(), mDocument->table()};
+    Q_EMIT Done(sequence, file);
 }

@@ -5,9 +5,11 @@
 
 #include <QObject>
 
-// Reads one file at a time into its fonts: the file is opened first (see
-// ReadableFile), then spot runs on it. Done is emitted once per Start, also
-// for a file that could not be read.
+class FontDocument;
+
+// One reader of a batch: reads one file at a time through its own document,
+// beside the event loop, so that several readers keep several spots busy.
+// Done is emitted once per Start, also for a file that could not be read.
 class NamesReader : public QObject
 {
     Q_OBJECT
@@ -15,17 +17,16 @@ public:
     explicit NamesReader(QObject *parent = nullptr);
 
     void Start(qint64 sequence, const NamesInput &input);
-    bool Busy() const { return mBusy; }
-    // Stops the file in progress, spot included; Done is not emitted for it.
+    bool Busy() const { return mSequence >= 0; }
+    // Ends the file in progress and kills its spot; Done is not emitted.
     void Cancel();
 
 Q_SIGNALS:
     void Done(qint64 sequence, const NamesFile &file);
 
 private:
-    void Read();
+    void Finished();
 
-    bool mBusy = false;
+    FontDocument *mDocument;
     qint64 mSequence = -1;
-    NamesInput mInput;
 };

@@ -4,7 +4,7 @@
 #include "NamesFile.h"
 #include "OutputStream.h"
 
-#include "extraction/DecodeUnicode.h"
+#include "extraction/NameRecord.h"
 
 TextFormatter::TextFormatter(const Style &style)
     : mStyle(style)
@@ -13,20 +13,17 @@ TextFormatter::TextFormatter(const Style &style)
 
 void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
 {
-    if (!file.error.isNull())
+    if (!file.error.isEmpty())
         return;
     const QByteArray path = mStyle.withPath ? (LineEscape(file.path) + QLatin1Char('\t')).toUtf8() : QByteArray();
-    const QStringList keys = file.table.keys();
     QString line;
-    for (const QString &key : keys) {
-        const QByteArray fullName = LineEscape(key).toUtf8();
-        const QStringList records = file.table.value(key);
-        for (const QString &record : records) {
+    for (const NameTable::Font &font : file.table.fonts()) {
+        const QByteArray fullName = LineEscape(font.fullName).toUtf8();
+        for (const QString &record : font.lines) {
             QStringList cells = NameTable::Fields(record);
             if (cells.isEmpty())
                 continue;
-            if (mStyle.decode && cells.at(0).toInt() == 3)
-                cells[4] = DecodeUnicode(cells.at(4));
+            cells[4] = NameRecord::ShownValue(NameRecord::HexID(cells.at(0)), cells.at(4), mStyle.decode);
             line.clear();
             for (const QString &cell : std::as_const(cells))
                 line += QLatin1Char('\t') + LineEscape(cell);
