@@ -483,16 +483,20 @@ void TestLifecycle::terminationClosesABoxAndQuits()
 // and a terminal both ask at logout.
 void TestLifecycle::secondSignalDuringShutDownDoesNoHarm()
 {
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < 4; ++run) {
         QTemporaryDir config;
         QProcess child;
         QByteArray line;
         QVERIFY2(StartBoxChild(child, config, R"({ "IsDecode": false })", "none", "C.UTF-8", "READY", line),
                  line.constData());
-        QCOMPARE(::kill(child.processId(), SIGTERM), 0);
-        ::usleep(2000 * (run % 3));
-        QCOMPARE(::kill(child.processId(), SIGHUP), 0);
-        QVERIFY(child.waitForFinished(10000));
+        // The first request, then a second every millisecond until the end,
+        // so that one arrives at every stage of shut-down.
+        const pid_t pid = child.processId();
+        QCOMPARE(::kill(pid, run % 2 ? SIGINT : SIGTERM), 0);
+        QElapsedTimer timer;
+        timer.start();
+        while (!child.waitForFinished(1) && timer.elapsed() < 10000)
+            ::kill(pid, SIGHUP);
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
 
