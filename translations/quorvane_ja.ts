@@ -172,6 +172,14 @@
 
     <!-- New messages of the core work go below this line. -->
     <!-- (core) -->
+    <message id="NameTable.kFontWithoutFullName">
+        <source>Font %1 (no full name)</source>
+        <translation>フォント %1（フルネームなし）</translation>
+    </message>
+    <message id="NameTable.kRepeatedFullName">
+        <source>%1 (font %2)</source>
+        <translation>%1（フォント %2）</translation>
+    </message>
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->

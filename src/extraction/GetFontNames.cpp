@@ -23,10 +23,8 @@ bool GetFontNames(const QString &filePath, NameTable &dicNameTable, QString *err
     if (result.output.isEmpty())
         return fail(QStringLiteral("spot printed nothing"));
 
-    const int fonts = NameDumpParser::Parse(QString::fromUtf8(result.output), dicNameTable);
-    if (fonts == 0)
-        return fail(QStringLiteral("spot printed no name table"));
+    NameDumpParser::Parse(QString::fromUtf8(result.output), dicNameTable);
     if (dicNameTable.isEmpty())
-        return fail(QStringLiteral("no font has a full name (name ID 4)"));
+        return fail(QStringLiteral("spot printed no name table"));
     return true;
 }

@@ -1,7 +1,7 @@
 #include "Window1.h"
 
-#include "extraction/DecodeUnicode.h"
 #include "extraction/GetFontNames.h"
+#include "extraction/NameRecord.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
 #include "placement/WindowEx.h"
@@ -299,7 +299,7 @@ void Window1::ShowInWindow(const QString &file)
         // Filling an empty popup selects its first row on the way; the
         // records are listed once, below, not once per added row.
         const QSignalBlocker blocker(mPopupMenu1);
-        mPopupMenu1->addItems(dicNameTable.keys());
+        mPopupMenu1->addItems(dicNameTable.labels());
         mPopupMenu1->setCurrentIndex(0);
     }
     PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
@@ -317,7 +317,7 @@ void Window1::PopupMenu1_SelectionChanged(int index)
         return;
 
     mListBox1->RemoveAllRows();
-    const QStringList lines = dicNameTable.value(mPopupMenu1->itemText(index));
+    const QStringList &lines = dicNameTable.font(index).lines;
     if (lines.isEmpty()) {
         MenuBarSelected();
         return;
@@ -350,13 +350,8 @@ void Window1::RunDecode()
     QStringList texts;
     texts.reserve(last + 1);
     for (int row = 0; row <= last; ++row) {
-        const QString raw = mListBox1->CellTagAt(row, 4);
-        if (!decode)
-            texts.append(raw);
-        else if (mListBox1->CellTextAt(row, 0).toInt() == 3)
-            texts.append(DecodeUnicode(raw));
-        else
-            texts.append(mListBox1->CellTextAt(row, 4));
+        const int platform = decode ? NameRecord::HexID(mListBox1->CellTextAt(row, 0)) : NameRecord::kNoID;
+        texts.append(NameRecord::ShownValue(platform, mListBox1->CellTagAt(row, 4), decode));
     }
     mListBox1->SetCellTextsOfColumn(4, texts);
 }

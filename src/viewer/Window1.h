@@ -25,7 +25,7 @@ public:
     static Window1 *Instance();
     ~Window1() override;
 
-    // The fonts of the file last read: full name -> name record lines.
+    // The fonts of the file last read, in file order; popup row n is font n.
     NameTable dicNameTable;
 
     myListBox *ListBox1() const { return mListBox1; }
