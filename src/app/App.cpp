@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "app/SystemVersion.h"
+#include "common/Localized.h"
 #include "app/TerminationSignals.h"
 #include "common/MessageBoxHandler.h"
 #include "common/Messages.h"
@@ -141,17 +142,28 @@ bool App::_AppAbout_Action()
     box->setIconPixmap(Icon().pixmap(QSize(96, 96), box->devicePixelRatioF()));
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p>").arg(applicationDisplayName()));
-    box->setInformativeText(QStringLiteral("Version %1\n\n© 2026 The Quorvane developers")
-                                .arg(applicationVersion()));
+    box->setInformativeText(kVersion().arg(applicationVersion()) + QStringLiteral("\n\n") + kRights());
     box->setStandardButtons(QMessageBox::Ok);
     box->show();
     m_about = box;
     return true;
 }
 
+QString App::kVersion()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("App.kVersion"), QStringLiteral("Version %1"));
+}
+
+QString App::kRights()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("App.kRights"), QStringLiteral("© 2026 The Quorvane developers"));
+}
+
 void App::localizeAboutMenu()
 {
-    const QString name = QFileInfo(applicationFilePath()).fileName();
+    // The name people know the application by, not the lower-case name of
+    // its executable.
+    const QString name = applicationDisplayName();
     if (DesktopApplicationMenuItem *item = MainMenuBar::AppAbout())
         item->SetText(AboutItemText(name, LocalizedMenu::kLang()));
 }

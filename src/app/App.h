@@ -47,6 +47,10 @@ public:
     void Closing();
 
     bool _AppAbout_Action();
+    // The About box's lines in the user's language; kVersion takes the
+    // version as %1.
+    static QString kVersion();
+    static QString kRights();
     void localizeAboutMenu();
 
     // A termination request or the session's end: the boxes up are

@@ -314,7 +314,7 @@ void TestLifecycle::startUpAndShutDown()
     QVERIFY(QFileInfo(atRaed["spot"].toString()).isExecutable());
     QVERIFY(atRaed["autoQuit"].toBool());
     QVERIFY(atRaed["windowsMenu"].toBool());
-    QCOMPARE(atRaed["about"].toString(), "About " + name);
+    QCOMPARE(atRaed["about"].toString(), QStringLiteral("About Quorvane"));
     QVERIFY(!atRaed["windowExists"].toBool());
 
     // The window opened with the settings already read, or, with no title

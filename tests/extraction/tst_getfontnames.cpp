@@ -80,10 +80,11 @@ private Q_SLOTS:
             << Font("Namesakes.ttc") << true << QStringList{"Alpha Regular", "Beta Regular", "", "Alpha Regular"}
             << 7 << "";
         QTest::newRow("3,000 records") << Font("Many.ttf") << true << QStringList{"Quorvane Many"} << 3000 << "";
-        QTest::newRow("text file") << Font("NotAFont.ttf") << false << QStringList() << 0 << "bad file";
-        QTest::newRow("empty file") << Font("Empty.otf") << false << QStringList() << 0 << "bad file";
+        QTest::newRow("text file") << Font("NotAFont.ttf") << false << QStringList() << 0 << "not a font file";
+        QTest::newRow("empty file") << Font("Empty.otf") << false << QStringList() << 0 << "not a font file";
         QTest::newRow("no full name") << Font("NoFullName.ttf") << true << QStringList{""} << 2 << "";
-        QTest::newRow("missing file") << Font("Missing.ttf") << false << QStringList() << 0 << "bad file";
+        QTest::newRow("missing file") << Font("Missing.ttf") << false << QStringList() << 0
+                                      << "No such file or directory";
         QTest::newRow("folder") << QStringLiteral(QUORVANE_FIXTURES) << false << QStringList() << 0
                                 << "Is a directory";
     }

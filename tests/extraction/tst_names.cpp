@@ -131,7 +131,7 @@ private Q_SLOTS:
 
         const QString notAFont = Font("NotAFont.ttf");
         QTest::newRow("not a font") << QStringList{notAFont} << 1
-                                    << "quorvane-names: " + notAFont + ": spot [WARNING]: bad file";
+                                    << "quorvane-names: " + notAFont + ": not a font file";
         QTest::newRow("missing file") << QStringList{"/nonexistent/Font.ttf"} << 1
                                       << "quorvane-names: /nonexistent/Font.ttf: No such file or directory";
         QTest::newRow("no file") << QStringList() << 2 << "Usage: quorvane-names";
