@@ -288,7 +288,7 @@ void tst_Window::oneFont()
     QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
     QCOMPARE(window->windowFilePath(), Fixture(QStringLiteral("Single.ttf")));
-    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
     const QList<QStringList> rows = ListRows();
     QVERIFY(rows.size() > 3);
