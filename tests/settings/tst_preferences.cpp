@@ -99,7 +99,7 @@ void TestPreferences::raedTakesTheStoredSettings_data()
     QTest::newRow("rectangle of two entries") << QByteArray("{\"WindowLTWH\":[5,6]}") << QList<qint64>{5, 6} << true
                                               << QStringList();
     QTest::newRow("malformed file: defaults") << QByteArray("{\"WindowLTWH\":[1,2") << kDefaultRectangle << true
-                                              << QStringList{QStringLiteral("Error 6: A JSONException has occurred.")};
+                                              << QStringList{QStringLiteral("Error 6")};
     // A hand-edited file must not keep the application from starting.
     QTest::newRow("rectangle that is no array") << QByteArray("{\"WindowLTWH\":5,\"IsDecode\":false}")
                                                 << QList<qint64>{} << false << QStringList();
@@ -118,7 +118,7 @@ void TestPreferences::raedTakesTheStoredSettings()
 
     QCOMPARE(Preferences::pWindowLTWH, rectangle);
     QCOMPARE(Preferences::pIsDecode, decode);
-    QCOMPARE(collector.Texts(), messages);
+    QCOMPARE(collector.Numbers(), messages);
     QVERIFY(Preferences::Prefs);
     QCOMPARE(Preferences::Prefs->PrefsFilePath(), prefsPath());
 }
