@@ -76,6 +76,98 @@
         <translation>メタ文字 ^ $ \b は単独では使えません。</translation>
     </message>
     <!-- New messages of the settings work go below this line. -->
+    <message id="Preferences.kError1">
+        <source>Error 1: The configuration folder “%1” is not writeable: %2.</source>
+        <translation>エラー 1: 構成フォルダ “%1” に書き込めません: %2。</translation>
+    </message>
+    <message id="Preferences.kError2">
+        <source>Error 2: Could not create the settings folder “%1”: %2.</source>
+        <translation>エラー 2: 設定フォルダ “%1” を作成できませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError3">
+        <source>Error 3: The settings folder “%1” is not writeable: %2.</source>
+        <translation>エラー 3: 設定フォルダ “%1” に書き込めません: %2。</translation>
+    </message>
+    <message id="Preferences.kError4">
+        <source>Error 4: The settings file “%1” is not writeable: %2.</source>
+        <translation>エラー 4: 設定ファイル “%1” に書き込めません: %2。</translation>
+    </message>
+    <message id="Preferences.kError5Read">
+        <source>Error 5: The settings file “%1” could not be read: %2.</source>
+        <translation>エラー 5: 設定ファイル “%1” を読み込めませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError5Remove">
+        <source>Error 5: The settings file “%1” could not be deleted: %2.</source>
+        <translation>エラー 5: 設定ファイル “%1” を削除できませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError6">
+        <source>Error 6: The settings file “%1” is not valid JSON: %2.</source>
+        <translation>エラー 6: 設定ファイル “%1” は正しい JSON ではありません: %2。</translation>
+    </message>
+    <message id="Preferences.kError7">
+        <source>Error 7: The settings could not be saved to “%1”: %2.</source>
+        <translation>エラー 7: 設定を “%1” に保存できませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError8">
+        <source>Error 8: The settings could not be written as JSON to “%1”: %2.</source>
+        <translation>エラー 8: 設定を JSON として “%1” に書き出せませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kDefaultsNotSaved">
+        <source>The default settings apply, and the settings of this session will not be saved.</source>
+        <translation>既定の設定を使います。このセッションの設定は保存されません。</translation>
+    </message>
+    <message id="Preferences.kBadFileKept">
+        <source>The default settings apply. The file is left as it is; when the settings are next saved, it is renamed “%1” and a new one takes its place.</source>
+        <translation>既定の設定を使います。ファイルはそのまま残し、次に設定を保存するときに “%1” に名前を変えて、新しいファイルを作ります。</translation>
+    </message>
+    <message id="Preferences.kOldFileUnchanged">
+        <source>The settings file is left as it was.</source>
+        <translation>設定ファイルは元のままです。</translation>
+    </message>
+    <message id="Preferences.kStoredSettingsStay">
+        <source>The stored settings stay in use.</source>
+        <translation>保存済みの設定をそのまま使います。</translation>
+    </message>
+    <message id="Preferences.kReasonReadOnly">
+        <source>the file is read-only</source>
+        <translation>ファイルが読み取り専用です</translation>
+    </message>
+    <message id="Preferences.kReasonNotObject">
+        <source>it does not hold one JSON object</source>
+        <translation>1 つの JSON オブジェクトではありません</translation>
+    </message>
+    <message id="Preferences.kReasonJson">
+        <source>%1 at byte %2</source>
+        <translation>%2 バイト目: %1</translation>
+    </message>
+    <message id="Preferences.kReasonTooLarge">
+        <source>it is %1 bytes long, and a settings file may hold at most %2 bytes</source>
+        <translation>%1 バイトあり、設定ファイルの上限 %2 バイトを超えています</translation>
+    </message>
+    <message id="Preferences.kReasonNoJsonForm">
+        <source>the setting “%1” has no JSON form</source>
+        <translation>設定 “%1” は JSON で表せません</translation>
+    </message>
+    <message id="Preferences.kReasonDirectory">
+        <source>it is a folder, not a regular file</source>
+        <translation>通常のファイルではなくフォルダです</translation>
+    </message>
+    <message id="Preferences.kReasonFifo">
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>通常のファイルではなく名前付きパイプ (FIFO) です</translation>
+    </message>
+    <message id="Preferences.kReasonDevice">
+        <source>it is a device, not a regular file</source>
+        <translation>通常のファイルではなくデバイスです</translation>
+    </message>
+    <message id="Preferences.kReasonSocket">
+        <source>it is a socket, not a regular file</source>
+        <translation>通常のファイルではなくソケットです</translation>
+    </message>
+    <message id="Preferences.kReasonNotRegular">
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
     <!-- (settings) -->
 
     <!-- New messages of the core work go below this line. -->
@@ -135,6 +227,72 @@
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->
+    <message id="LocalizedMenu.kFileOpen">
+        <source>Open…</source>
+        <translation>開く…</translation>
+    </message>
+    <message id="Window1.kDecodeUnicode">
+        <source>Decode Unicode</source>
+        <translation>Unicode をデコード</translation>
+    </message>
+    <message id="Window1.kOneFont">
+        <source>1 font</source>
+        <translation>1 フォント</translation>
+    </message>
+    <message id="Window1.kIncludesFonts">
+        <source>Includes %1 fonts</source>
+        <translation>%1 フォントを含む</translation>
+    </message>
+    <message id="Window1.kDropHint">
+        <source>Drop a font file here, or choose %1 ▸ %2</source>
+        <translation>ここにフォントファイルをドロップするか、%1 ▸ %2 を選んでください</translation>
+    </message>
+    <message id="Window1.kCannotRead">
+        <source>Could not read “%1”:
+%2</source>
+        <translation>「%1」を読み込めませんでした。
+%2</translation>
+    </message>
+    <message id="Window1.kOpenTitle">
+        <source>Open Font</source>
+        <translation>フォントを開く</translation>
+    </message>
+    <message id="Window1.kFontFiles">
+        <source>Font files</source>
+        <translation>フォントファイル</translation>
+    </message>
+    <message id="Window1.kAllFiles">
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message id="NameListModel.kPlatformID">
+        <source>Platform ID</source>
+        <translation>プラットフォーム ID</translation>
+    </message>
+    <message id="NameListModel.kEncodingID">
+        <source>Encoding ID</source>
+        <translation>エンコーディング ID</translation>
+    </message>
+    <message id="NameListModel.kLanguageID">
+        <source>Language ID</source>
+        <translation>言語 ID</translation>
+    </message>
+    <message id="NameListModel.kNameID">
+        <source>Name ID</source>
+        <translation>名前 ID</translation>
+    </message>
+    <message id="NameListModel.kNameValue">
+        <source>Name value</source>
+        <translation>名前の値</translation>
+    </message>
+    <message id="App.kVersion">
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message id="App.kRights">
+        <source>© 2026 The Quorvane developers</source>
+        <translation>© 2026 Quorvane 開発者</translation>
+    </message>
 
     <!-- New messages of the viewer work go below this line. -->
     <!-- (viewer) -->

@@ -1,7 +1,9 @@
 #include "Window1.h"
 
-#include "extraction/GetFontNames.h"
+#include "common/Localized.h"
+#include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
+#include "menus/LocalizedMenu.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
 #include "placement/WindowEx.h"
@@ -16,20 +18,25 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QDir>
 #include <QDropEvent>
-#include <QFileIconProvider>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
 namespace {
 
 const QSize kDesignSize(650, 300);
+// Long enough that a usual read (a few milliseconds) never shows it.
+const int kBusyCursorDelayMs = 250;
 const int kMaximumSide = 32000;
 
 // The file of the first dropped item; empty when that item is no file on
@@ -62,6 +69,33 @@ QString LiteralTitle(QString title)
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
+// A menu title as running text: without its mnemonic, whether written "&Open"
+// or, as Japanese titles are, "開く(&O)".
+QString PlainMenuTitle(QString title)
+{
+    const qsizetype open = title.indexOf(QStringLiteral("(&"));
+    if (open >= 0 && title.indexOf(QLatin1Char(')'), open) == open + 3)
+        title.remove(open, 4);
+    QString plain;
+    plain.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i) == QLatin1Char('&') && i + 1 < title.size())
+            ++i;
+        plain.append(title.at(i));
+    }
+    return plain;
+}
+
+// The Open dialog starts where the last file was opened from, while that
+// folder is still there.
+QString OpenDialogFolder()
+{
+    const QString &folder = Preferences::pOpenFolder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
 } // namespace
 
 Window1 *Window1::Instance()
@@ -76,6 +110,12 @@ Window1::Window1(QWidget *parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    mDocument = new FontDocument(this);
+    connect(mDocument, &FontDocument::Finished, this, &Window1::ReadFinished);
+    mBusyDelay = new QTimer(this);
+    mBusyDelay->setSingleShot(true);
+    mBusyDelay->setInterval(kBusyCursorDelayMs);
+    connect(mBusyDelay, &QTimer::timeout, this, [this] { SetBusy(true); });
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -86,6 +126,8 @@ Window1::~Window1()
     // Tearing the window down moves the focus and empties the list, and both
     // are reported: a half-destroyed window must not hear of them.
     disconnect(mListBox1, nullptr, this, nullptr);
+    disconnect(mDocument, nullptr, this, nullptr);
+    mDocument->cancel();
     // The menu bar is shared with the application and outlives this window.
     if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget())) {
         disconnect(bar, nullptr, this, nullptr);
@@ -129,14 +171,29 @@ void Window1::CreateControls()
     // to 6 points before the checkbox, 25 more than designed, because the
     // desktop fonts here are wider and would cut "Includes 10 fonts" short.
     mLabel1 = new QLabel(QStringLiteral("Untitled"), content);
+    mLabel1->setTextFormat(Qt::PlainText);
     mLabel1->setObjectName(QStringLiteral("Label1"));
     locks->addWidget(mLabel1, QRect(378, 16, 125, 20), Qt::TopEdge | Qt::RightEdge);
 
-    mCheckBoxDecodeUnicode = new QCheckBox(QStringLiteral("Decode Unicode"), content);
+    mCheckBoxDecodeUnicode = new QCheckBox(kDecodeUnicode(), content);
     mCheckBoxDecodeUnicode->setObjectName(QStringLiteral("CheckBoxDecodeUnicode"));
     mCheckBoxDecodeUnicode->setChecked(false);
     locks->addWidget(mCheckBoxDecodeUnicode, QRect(509, 16, 134, 20), Qt::TopEdge | Qt::RightEdge);
     connect(mCheckBoxDecodeUnicode, &QCheckBox::toggled, this, &Window1::CheckBoxDecodeUnicode_ValueChanged);
+
+    // Centred in the list's empty area and passing clicks and drops through
+    // to it. Painted text alone reaches no screen reader: the list, where the
+    // focus starts, carries the same text as its description.
+    mListHint = new QLabel(mListBox1->viewport());
+    mListHint->setObjectName(QStringLiteral("ListHint"));
+    mListHint->setTextFormat(Qt::PlainText);
+    mListHint->setAlignment(Qt::AlignCenter);
+    mListHint->setWordWrap(true);
+    mListHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mListHint->hide();
+    auto *hintLayout = new QVBoxLayout(mListBox1->viewport());
+    hintLayout->setContentsMargins(24, 12, 24, 12);
+    hintLayout->addWidget(mListHint);
 
     // The label takes no focus, so the chain runs list, popup, checkbox.
     setTabOrder(mListBox1, mPopupMenu1);
@@ -154,6 +211,7 @@ void Window1::AddMenuHandlers()
                                  [this] { return _WindowAdjustPosition_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopyNameValue"),
                                  [this] { return _EditCopyNameValue_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
 }
 
 QAction *Window1::MenuItem(const QString &name) const
@@ -262,6 +320,10 @@ void Window1::Opening()
 
 void Window1::Closing()
 {
+    // A closed window waits for nothing: its spot ends with it.
+    mDocument->cancel();
+    SetBusy(false);
+
     QList<qint64> &ltwh = Preferences::pWindowLTWH;
     ltwh.resize(4);
     ltwh[0] = Left();
@@ -283,14 +345,41 @@ void Window1::DropObject(const QMimeData *data)
 void Window1::OpenFile(const QString &path)
 {
     Reset();
-    if (!path.isEmpty())
-        GetFontNames(QFileInfo(path).absoluteFilePath());
+    dicNameTable.removeAll();
+    if (path.isEmpty()) {
+        // Nothing to read, and what was being read no longer belongs here.
+        mDocument->cancel();
+        SetBusy(false);
+        return;
+    }
+    GetFontNames(QFileInfo(path).absoluteFilePath());
 }
 
 void Window1::GetFontNames(const QString &file)
 {
-    if (::GetFontNames(file, dicNameTable))
-        ShowInWindow(file);
+    mDocument->read(file);
+    // Still busy from the read this one replaces: the cursor stays as it is.
+    if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
+        mBusyDelay->start();
+}
+
+void Window1::ReadFinished(bool ok)
+{
+    SetBusy(false);
+    dicNameTable = mDocument->table();
+    if (ok)
+        ShowInWindow(mDocument->filePath());
+    else
+        ShowReadFailure(mDocument->filePath(), mDocument->failure());
+}
+
+void Window1::SetBusy(bool busy)
+{
+    mBusyDelay->stop();
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void Window1::ShowInWindow(const QString &file)
@@ -305,9 +394,22 @@ void Window1::ShowInWindow(const QString &file)
     PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
 
     const int n = dicNameTable.count();
-    mLabel1->setText(n == 1 ? QStringLiteral("1 font")
-                            : QStringLiteral("Includes ") + QString::number(n) + QStringLiteral(" fonts"));
+    mLabel1->setText(n == 1 ? kOneFont() : kIncludesFonts(n));
+    SetListHint(QString(), QPalette::Text);
     SetProxyIcon(file);
+}
+
+void Window1::ShowReadFailure(const QString &file, const QString &reason)
+{
+    SetListHint(kCannotRead(QFileInfo(file).fileName(), reason), QPalette::Text);
+}
+
+void Window1::SetListHint(const QString &text, QPalette::ColorRole role)
+{
+    mListHint->setForegroundRole(role);
+    mListHint->setText(text);
+    mListHint->setVisible(!text.isEmpty());
+    mListBox1->setAccessibleDescription(text);
 }
 
 void Window1::PopupMenu1_SelectionChanged(int index)
@@ -390,11 +492,38 @@ bool Window1::_EditCopyNameValue_Action()
     return true;
 }
 
+bool Window1::_FileOpen_Action()
+{
+    if (mOpenDialog) {
+        mOpenDialog->raise();
+        mOpenDialog->activateWindow();
+        return true;
+    }
+    auto *dialog = new QFileDialog(this, kOpenTitle());
+    dialog->setObjectName(QStringLiteral("OpenDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters({kFontFiles() + QStringLiteral(" (*.ttf *.otf *.ttc *.otc)"),
+                            kAllFiles() + QStringLiteral(" (*)")});
+    dialog->setDirectory(OpenDialogFolder());
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
+        Preferences::pOpenFolder = QFileInfo(file).absolutePath();
+        OpenFile(file);
+    });
+    mOpenDialog = dialog;
+    // Window-modal and not waited for: the application keeps its own event
+    // loop, so quitting or a signal while the dialog is up ends as usual.
+    dialog->open();
+    return true;
+}
+
 void Window1::Reset()
 {
     mPopupMenu1->clear();
     mListBox1->RemoveAllRows();
     mLabel1->setText(QString());
+    SetListHint(kDropHint(), QPalette::PlaceholderText);
     SetTitle(QStringLiteral("Quorvane"));
     MenuBarSelected();
 }
@@ -402,14 +531,59 @@ void Window1::Reset()
 void Window1::SetTitle(const QString &title)
 {
     setWindowFilePath(QString());
-    // A null icon gives the window the application's icon again.
-    setWindowIcon(QIcon());
     setWindowTitle(LiteralTitle(title));
 }
 
+// The title names the file; the icon stays the application's, by which the
+// window is found in the task bar and the window switcher.
 void Window1::SetProxyIcon(const QString &file)
 {
     setWindowFilePath(file);
     setWindowTitle(LiteralTitle(QFileInfo(file).fileName()));
-    setWindowIcon(QFileIconProvider().icon(QFileInfo(file)));
+}
+
+QString Window1::kDecodeUnicode()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kDecodeUnicode"), QStringLiteral("Decode Unicode"));
+}
+
+QString Window1::kOneFont()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kOneFont"), QStringLiteral("1 font"));
+}
+
+QString Window1::kIncludesFonts(int count)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kIncludesFonts"), QStringLiteral("Includes %1 fonts"))
+        .arg(count);
+}
+
+QString Window1::kDropHint()
+{
+    // The menu titles are the menu's own, so the hint names them as shown.
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kDropHint"),
+                                         QStringLiteral("Drop a font file here, or choose %1 ▸ %2"))
+        .arg(PlainMenuTitle(LocalizedMenu::kFile()), PlainMenuTitle(LocalizedMenu::kFileOpen()));
+}
+
+QString Window1::kCannotRead(const QString &fileName, const QString &reason)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotRead"),
+                                         QStringLiteral("Could not read “%1”:\n%2"))
+        .arg(fileName, reason);
+}
+
+QString Window1::kOpenTitle()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kOpenTitle"), QStringLiteral("Open Font"));
+}
+
+QString Window1::kFontFiles()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontFiles"), QStringLiteral("Font files"));
+}
+
+QString Window1::kAllFiles()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kAllFiles"), QStringLiteral("All files"));
 }

@@ -3,12 +3,16 @@
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+class FontDocument;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLabel;
 class QMimeData;
+class QTimer;
 class myListBox;
 
 // Declares an accessor for the menu bar's item of that name.
@@ -33,15 +37,39 @@ public:
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
 
-    // What a drop of that one file does: empty the window, then read it.
+    // The file being read or last read, and why a read failed.
+    FontDocument *Document() const { return mDocument; }
+
+    // The line over the list while it is empty: the invitation of an empty
+    // window, or why the file last chosen shows nothing.
+    QLabel *ListHint() const { return mListHint; }
+
+    // What a drop of that one file does, and choosing it in File > Open:
+    // empty the window at once, then start reading it; a read still in
+    // progress ends, with its spot.
     void OpenFile(const QString &path);
-    // Reads the file into dicNameTable and shows it when it held a font.
+    // Starts reading the file; once read, its fonts go into dicNameTable and
+    // are shown when there is at least one. The window stays responsive
+    // meanwhile.
     void GetFontNames(const QString &file);
     void ShowInWindow(const QString &file);
     void SetProxyIcon(const QString &file);
     void SetTitle(const QString &title);
     void Reset();
     void RunDecode();
+    // Shows the file's name and why it shows no font, in place of the
+    // records; the window is Empty otherwise.
+    void ShowReadFailure(const QString &file, const QString &reason);
+
+    // The window's texts in the user's language.
+    static QString kDecodeUnicode();
+    static QString kOneFont();
+    static QString kIncludesFonts(int count);
+    static QString kDropHint();
+    static QString kCannotRead(const QString &fileName, const QString &reason);
+    static QString kOpenTitle();
+    static QString kFontFiles();
+    static QString kAllFiles();
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -81,6 +109,7 @@ public:
     WINDOW1_MENU_ITEM(FileSeparator1)
     WINDOW1_MENU_ITEM(AppAbout)
     WINDOW1_MENU_ITEM(FileClose)
+    WINDOW1_MENU_ITEM(FileOpen)
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -110,14 +139,24 @@ private:
 
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
+    bool _FileOpen_Action();
+
+    void SetListHint(const QString &text, QPalette::ColorRole role);
 
     int MenuBarHeight() const;
+    void ReadFinished(bool ok);
+    void SetBusy(bool busy);
 
     myListBox *mListBox1 = nullptr;
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
+    QLabel *mListHint = nullptr;
+    QPointer<QFileDialog> mOpenDialog;
     bool mOpened = false;
+    FontDocument *mDocument = nullptr;
+    // A read that ends quickly shows no busy cursor at all.
+    QTimer *mBusyDelay = nullptr;
 };
 
 #undef WINDOW1_MENU_ITEM
