@@ -164,8 +164,6 @@ void TestInstall::installedPrograms()
         environment.remove(name);
     const Run run = Execute(Installed("bin/") + program, arguments, environment);
     QVERIFY(run.finished);
-    if (program == "quorvane-names" && arguments == QStringList{"--version"} && run.exitCode == 2)
-        QSKIP("quorvane-names does not answer --version yet");
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QVERIFY2(run.out.contains(expected), qPrintable(run.out));
 }
