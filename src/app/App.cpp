@@ -10,7 +10,9 @@
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
 #include "viewer/Window1.h"
+#include "viewer/myListBox.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -95,6 +97,8 @@ int App::Run(const QString &fileToOpen)
 
     // The window applies the settings Opening read, so it is made only now.
     Window1 *window = Window1::Instance();
+    // The list's heading follows the system's look, read by Opening.
+    window->ListBox1()->SetSystemVersionReader([] { return SystemVer; });
     window->show();
     if (!fileToOpen.isEmpty()) {
         // Queued, so the window is on screen before spot runs.
@@ -110,7 +114,8 @@ bool App::Opening()
         return false;
     setQuitOnLastWindowClosed(true);
     WindowEx::DisableAutoTabbing();
-    WindowEx::AddWindowsMenu();
+    QAction *windowMenu = MainMenuBar::WindowMenu();
+    WindowEx::AddWindowsMenu(windowMenu ? windowMenu->menu() : nullptr);
     localizeAboutMenu();
     Preferences::Raed();
     return true;

@@ -1,7 +1,7 @@
 #include "NameDumpParser.h"
 
 #include "NameTable.h"
-#include "RegExUtil.h"
+#include "common/RegExUtil.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "PrefsClass.h"
 
 #include "common/Messages.h"
-#include "extraction/RegExUtil.h"
+#include "common/RegExUtil.h"
 #include "settings/PreferenceNotFoundException.h"
 
 #include <QDir>

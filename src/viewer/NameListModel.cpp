@@ -1,6 +1,6 @@
 #include "viewer/NameListModel.h"
 
-#include "viewer/FinderCompare.h"
+#include "common/FinderCompare.h"
 
 #include <algorithm>
 #include <numeric>
