@@ -3,8 +3,8 @@
 
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
-#include "extraction/DecodeUnicode.h"
 #include "extraction/GetFontNames.h"
+#include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ const char kUsage[] =
     "full name, platform ID, encoding ID, language ID, name ID, name value,\n"
     "separated by tabs (backslash, tab and line breaks written as \\\\ \\t \\n \\r).\n"
     "\n"
-    "  --raw    leave escaped code points of platform 3 values undecoded\n"
+    "  --raw    leave escaped code points of platform 0 and 3 values undecoded\n"
     "  --json   print one JSON object instead of lines\n"
     "  --help   print this help\n"
     "\n"
@@ -79,18 +79,17 @@ QString JsonString(const QString &text)
 QStringList Cells(const QString &line, bool decode)
 {
     QStringList cells = NameTable::Fields(line);
-    if (decode && !cells.isEmpty() && cells.at(0).toInt() == 3)
-        cells[4] = DecodeUnicode(cells.at(4));
+    if (!cells.isEmpty())
+        cells[4] = NameRecord::ShownValue(NameRecord::HexID(cells.at(0)), cells.at(4), decode);
     return cells;
 }
 
 QByteArray AsLines(const NameTable &table, bool decode)
 {
     QString out;
-    const QStringList keys = table.keys();
-    for (const QString &key : keys) {
-        const QString fullName = EscapeForLine(key);
-        const QStringList lines = table.value(key);
+    for (const NameTable::Font &font : table.fonts()) {
+        const QString fullName = EscapeForLine(font.fullName);
+        const QStringList &lines = font.lines;
         for (const QString &line : lines) {
             const QStringList cells = Cells(line, decode);
             if (cells.isEmpty())
@@ -108,12 +107,11 @@ QByteArray AsJson(const QString &path, const NameTable &table, bool decode)
 {
     static const char *const kFields[] = {"platformID", "encodingID", "languageID", "nameID", "value"};
     QString out = QStringLiteral("{\"file\": ") + JsonString(path) + QStringLiteral(", \"fonts\": [");
-    const QStringList keys = table.keys();
-    for (qsizetype k = 0; k < keys.size(); ++k) {
-        out += (k ? QStringLiteral(", ") : QString()) + QStringLiteral("{\"fullName\": ")
-            + JsonString(keys.at(k)) + QStringLiteral(", \"records\": [");
+    for (const NameTable::Font &font : table.fonts()) {
+        out += (font.index ? QStringLiteral(", ") : QString()) + QStringLiteral("{\"fullName\": ")
+            + JsonString(font.fullName) + QStringLiteral(", \"records\": [");
         bool first = true;
-        const QStringList lines = table.value(keys.at(k));
+        const QStringList &lines = font.lines;
         for (const QString &line : lines) {
             const QStringList cells = Cells(line, decode);
             if (cells.isEmpty())

@@ -1,14 +1,19 @@
 #include "viewer/NameListModel.h"
 
 #include "common/FinderCompare.h"
+#include "common/Localized.h"
 
 #include <algorithm>
 #include <numeric>
 
 QStringList NameListModel::RecordHeadings()
 {
-    return {QStringLiteral("Platform ID"), QStringLiteral("Encoding ID"),
-            QStringLiteral("Language ID"), QStringLiteral("Name ID"), QStringLiteral("Name value")};
+    using Localized::GetLocalizedString;
+    return {GetLocalizedString(QT_TRID_NOOP("NameListModel.kPlatformID"), QStringLiteral("Platform ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kEncodingID"), QStringLiteral("Encoding ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kLanguageID"), QStringLiteral("Language ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kNameID"), QStringLiteral("Name ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kNameValue"), QStringLiteral("Name value"))};
 }
 
 NameListModel::NameListModel(const QStringList &headings, QObject *parent)

@@ -3,10 +3,12 @@
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLabel;
 class QMimeData;
 class myListBox;
@@ -25,7 +27,7 @@ public:
     static Window1 *Instance();
     ~Window1() override;
 
-    // The fonts of the file last read: full name -> name record lines.
+    // The fonts of the file last read, in file order; popup row n is font n.
     NameTable dicNameTable;
 
     myListBox *ListBox1() const { return mListBox1; }
@@ -33,7 +35,12 @@ public:
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
 
-    // What a drop of that one file does: empty the window, then read it.
+    // The line over the list while it is empty: the invitation of an empty
+    // window, or why the file last chosen shows nothing.
+    QLabel *ListHint() const { return mListHint; }
+
+    // What a drop of that one file does, and choosing it in File > Open:
+    // empty the window, then read it.
     void OpenFile(const QString &path);
     // Reads the file into dicNameTable and shows it when it held a font.
     void GetFontNames(const QString &file);
@@ -42,6 +49,19 @@ public:
     void SetTitle(const QString &title);
     void Reset();
     void RunDecode();
+    // Shows the file's name and why it shows no font, in place of the
+    // records; the window is Empty otherwise.
+    void ShowReadFailure(const QString &file, const QString &reason);
+
+    // The window's texts in the user's language.
+    static QString kDecodeUnicode();
+    static QString kOneFont();
+    static QString kIncludesFonts(int count);
+    static QString kDropHint();
+    static QString kCannotRead(const QString &fileName, const QString &reason);
+    static QString kOpenTitle();
+    static QString kFontFiles();
+    static QString kAllFiles();
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -81,6 +101,7 @@ public:
     WINDOW1_MENU_ITEM(FileSeparator1)
     WINDOW1_MENU_ITEM(AppAbout)
     WINDOW1_MENU_ITEM(FileClose)
+    WINDOW1_MENU_ITEM(FileOpen)
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -110,6 +131,9 @@ private:
 
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
+    bool _FileOpen_Action();
+
+    void SetListHint(const QString &text, QPalette::ColorRole role);
 
     int MenuBarHeight() const;
 
@@ -117,6 +141,8 @@ private:
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
+    QLabel *mListHint = nullptr;
+    QPointer<QFileDialog> mOpenDialog;
     bool mOpened = false;
 };
 

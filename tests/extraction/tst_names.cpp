@@ -131,10 +131,7 @@ private Q_SLOTS:
 
         const QString notAFont = Font("NotAFont.ttf");
         QTest::newRow("not a font") << QStringList{notAFont} << 1
-                                    << "quorvane-names: " + notAFont + ": spot [WARNING]: bad file";
-        QTest::newRow("no full name") << QStringList{Font("NoFullName.ttf")} << 1
-                                      << "quorvane-names: " + Font("NoFullName.ttf")
-                                             + ": no font has a full name (name ID 4)";
+                                    << "quorvane-names: " + notAFont + ": not a font file";
         QTest::newRow("missing file") << QStringList{"/nonexistent/Font.ttf"} << 1
                                       << "quorvane-names: /nonexistent/Font.ttf: No such file or directory";
         QTest::newRow("no file") << QStringList() << 2 << "Usage: quorvane-names";
@@ -153,6 +150,14 @@ private Q_SLOTS:
         QVERIFY2(QString::fromUtf8(run.err).startsWith(errorStart), run.err.constData());
         if (exitCode == 1)
             QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    // A font without a full name is listed like any other, with an empty one.
+    void fontWithoutFullName()
+    {
+        const Run run = Names({Font("NoFullName.ttf")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("\t3\t1\t409\t1\tQuorvane\n\t3\t1\t409\t2\tRegular\n"));
     }
 
     void help()

@@ -47,6 +47,7 @@ void tst_MainMenuBar::localizedConstants_data()
     QTest::addColumn<QString>("japanese");
 
     QTest::newRow("kFile") << LocalizedMenu::kFile() << "File" << "ファイル";
+    QTest::newRow("kFileOpen") << LocalizedMenu::kFileOpen() << "Open…" << "開く…";
     QTest::newRow("kFileClose") << LocalizedMenu::kFileClose() << "Close" << "閉じる";
     QTest::newRow("kEdit") << LocalizedMenu::kEdit() << "Edit" << "編集";
     QTest::newRow("kCut") << LocalizedMenu::kCut() << "Cut" << "カット";
@@ -95,8 +96,8 @@ void tst_MainMenuBar::tree_data()
                             << QString::fromUtf8(shortcut) << autoEnabled << role << position++;
     };
     row("FileMenu", "", "QMenu", "File", "ファイル", "", true, none);
+    row("FileOpen", "FileMenu", "DesktopMenuItem", "Open…", "開く…", "Ctrl+O", true, none);
     row("FileClose", "FileMenu", "CocoaMenuItemClose", "Close", "閉じる", "Ctrl+W", true, none);
-    row("AppAbout", "FileMenu", "DesktopApplicationMenuItem", "About", "", "", true, QAction::AboutRole);
     row("FileSeparator1", "FileMenu", "DesktopApplicationMenuItem", "-", "", "", true, QAction::ApplicationSpecificRole);
     row("FileQuit", "FileMenu", "DesktopQuitMenuItem", "Quit", "", "Ctrl+Q", true, QAction::QuitRole);
     row("EditMenu", "", "QMenu", "Edit", "編集", "", true, none);
@@ -121,6 +122,7 @@ void tst_MainMenuBar::tree_data()
     row("UntitledSeparator0", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("UntitledSeparator1", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("HelpMenu", "", "QMenu", "Help", "ヘルプ", "", true, none);
+    row("AppAbout", "HelpMenu", "DesktopApplicationMenuItem", "About", "", "", true, QAction::AboutRole);
     mTreeRows = position;
 }
 
