@@ -3,7 +3,7 @@
 #include "app/SystemVersion.h"
 #include "common/Localized.h"
 #include "app/TerminationSignals.h"
-#include "common/MessageBoxHandler.h"
+#include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "menus/DesktopApplicationMenuItem.h"
