@@ -4,6 +4,7 @@
 
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
+#include "extraction/FontDocument.h"
 #include "extraction/GetFontNames.h"
 #include "extraction/NameTable.h"
 #include "menus/MainMenuBar.h"
@@ -39,6 +40,13 @@ QString Fixture(const QString &name)
     return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
 }
 
+// The window reads a file beside the event loop: lets it run to the end.
+void WaitForRead()
+{
+    if (!QTest::qWaitFor([] { return !Window1::Instance()->Document()->isReading(); }, 15000))
+        qWarning("the window's read did not end");
+}
+
 void DropFile(const QString &path)
 {
     QWidget *target = Window1::Instance()->ListBox1()->viewport();
@@ -50,6 +58,7 @@ void DropFile(const QString &path)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+    WaitForRead();
 }
 
 // The window is Empty: nothing of an earlier file remains.
@@ -65,6 +74,7 @@ void ExpectEmpty()
 // What the list area says, painted and to a screen reader alike.
 void ExpectListSays(const QString &text)
 {
+    WaitForRead();
     Window1 *window = Window1::Instance();
     QTRY_VERIFY(window->ListHint()->isVisible());
     QCOMPARE(window->ListHint()->text(), text);
