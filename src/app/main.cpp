@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "common/MessageBoxHandler.h"
+#include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "menus/Translations.h"
 #include "settings/Preferences.h"
