@@ -1,9 +1,12 @@
 #include "Window1.h"
 
+#include "common/Localized.h"
 #include "extraction/DecodeUnicode.h"
 #include "extraction/GetFontNames.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
+#include "menus/ResponderChain.h"
+#include "menus/StandardEditActions.h"
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
@@ -20,7 +23,9 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QActionGroup>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -60,6 +65,50 @@ int ToExtent(qint64 value)
 QString LiteralTitle(QString title)
 {
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
+// What assistive technology says of the controls; the list's headings and
+// the checkbox's caption speak for themselves.
+QString kFontPopupName()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupName"), QStringLiteral("Font"));
+}
+
+QString kFontPopupDescription()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupDescription"),
+                                         QStringLiteral("The font of the file whose name records are listed"));
+}
+
+QString kRecordListName()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListName"), QStringLiteral("Name records"));
+}
+
+QString kRecordListDescription()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListDescription"),
+                                         QStringLiteral("The name records of the chosen font, one a row"));
+}
+
+QString kSortBy()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortBy"), QStringLiteral("Sort By"));
+}
+
+QString kSortAscending()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortAscending"), QStringLiteral("%1, Ascending"));
+}
+
+QString kSortDescending()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortDescending"), QStringLiteral("%1, Descending"));
+}
+
+QString kRecordOrder()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordOrder"), QStringLiteral("Record Order"));
 }
 
 } // namespace
@@ -142,6 +191,17 @@ void Window1::CreateControls()
     setTabOrder(mListBox1, mPopupMenu1);
     setTabOrder(mPopupMenu1, mCheckBoxDecodeUnicode);
 
+    // A screen reader names the popup for what it chooses rather than by the
+    // font it shows, and hears the number of fonts from its label.
+    mPopupMenu1->setAccessibleName(kFontPopupName());
+    mPopupMenu1->setAccessibleDescription(kFontPopupDescription());
+    mLabel1->setBuddy(mPopupMenu1);
+    mListBox1->setAccessibleName(kRecordListName());
+    mListBox1->setAccessibleDescription(kRecordListDescription());
+
+    connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
+    connect(mListBox1, &myListBox::ContextMenuRequested, this, &Window1::ShowListContextMenu);
+
     // A shortcut reaches the copy item without the menu being opened, so its
     // state follows the selection as well as the menu bar.
     connect(mListBox1, &myListBox::SelectionChanged, this, &Window1::MenuBarSelected);
@@ -154,6 +214,8 @@ void Window1::AddMenuHandlers()
                                  [this] { return _WindowAdjustPosition_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopyNameValue"),
                                  [this] { return _EditCopyNameValue_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopy"),
+                                 [this] { return _EditCopy_Action(); });
 }
 
 QAction *Window1::MenuItem(const QString &name) const
@@ -316,7 +378,11 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     if (index < 0)
         return;
 
+    // Another font of the same file is read in the order the user chose.
+    const int sortColumn = mListBox1->SortColumn();
+    const Qt::SortOrder sortOrder = mListBox1->SortOrder();
     mListBox1->RemoveAllRows();
+    mListBox1->SortByColumn(sortColumn, sortOrder);
     const QStringList lines = dicNameTable.value(mPopupMenu1->itemText(index));
     if (lines.isEmpty()) {
         MenuBarSelected();
@@ -336,6 +402,7 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     // from what the font says.
     for (int i = 0; i < rows.size(); ++i)
         mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
+    mListBox1->SortByColumn(sortColumn, sortOrder);
     RunDecode();
     MenuBarSelected();
 }
@@ -375,8 +442,66 @@ void Window1::ListBox1_Opening()
 
 void Window1::MenuBarSelected()
 {
+    const bool selected = mListBox1->SelectedRowIndex() > -1;
     if (QAction *item = EditCopyNameValue())
-        item->setEnabled(mListBox1->SelectedRowIndex() > -1);
+        item->setEnabled(selected);
+    // Copy copies a record only from the list; elsewhere it is the focused
+    // field's own copy, or nothing.
+    if (QAction *item = EditCopy()) {
+        item->setEnabled((selected && ListHasFocus())
+                         || StandardEditActions::CanPerform(QStringLiteral("EditCopy"),
+                                                            ResponderChain::FirstResponder()));
+    }
+}
+
+bool Window1::ListHasFocus() const
+{
+    return ResponderChain::FirstResponder() == mListBox1;
+}
+
+bool Window1::_EditCopy_Action()
+{
+    // Anywhere but in the list the focused field copies its own selection.
+    if (!ListHasFocus())
+        return false;
+    const int row = mListBox1->SelectedRowIndex();
+    if (row >= 0)
+        QGuiApplication::clipboard()->setText(mListBox1->RecordTextAt(row));
+    return true;
+}
+
+void Window1::ShowListContextMenu(const QPoint &viewportPos)
+{
+    MenuBarSelected();
+    QMenu menu(this);
+    menu.addAction(EditCopy());
+    menu.addAction(EditCopyNameValue());
+    menu.addSeparator();
+
+    // Every order a heading click gives, without the mouse, and the way
+    // back to the order of the font.
+    QMenu *sorting = menu.addMenu(kSortBy());
+    auto *orders = new QActionGroup(sorting);
+    const auto addSort = [&](const QString &text, int column, Qt::SortOrder order) {
+        QAction *item = sorting->addAction(text);
+        item->setCheckable(true);
+        item->setActionGroup(orders);
+        const bool current = mListBox1->SortColumn() == column
+                             && (column < 0 || mListBox1->SortOrder() == order);
+        item->setChecked(current);
+        connect(item, &QAction::triggered, this,
+                [this, column, order] { mListBox1->SortByColumn(column, order); });
+    };
+    const QAbstractItemModel *model = mListBox1->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        addSort(kSortAscending().arg(heading), column, Qt::AscendingOrder);
+        addSort(kSortDescending().arg(heading), column, Qt::DescendingOrder);
+    }
+    sorting->addSeparator();
+    addSort(kRecordOrder(), -1, Qt::AscendingOrder);
+
+    menu.exec(mListBox1->viewport()->mapToGlobal(viewportPos));
 }
 
 bool Window1::_WindowAdjustPosition_Action()

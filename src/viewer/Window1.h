@@ -110,6 +110,11 @@ private:
 
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
+    bool _EditCopy_Action();
+
+    // Whether the keys go to the record list, seen through an open menu.
+    bool ListHasFocus() const;
+    void ShowListContextMenu(const QPoint &viewportPos);
 
     int MenuBarHeight() const;
 

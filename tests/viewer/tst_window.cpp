@@ -6,6 +6,7 @@
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,10 +17,13 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -113,6 +117,60 @@ void ExpectEmpty()
     QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
+// The widget that takes the keys now; keys go there, as a user's would.
+QWidget *Focus()
+{
+    return QApplication::focusWidget();
+}
+
+// Sends each key combination of the sequence to whatever has the focus.
+void Keys(const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count(); ++i) {
+        QWidget *focus = Focus();
+        QVERIFY(focus);
+        QTest::keyClick(focus, keys[i].key(), keys[i].keyboardModifiers());
+    }
+}
+
+// Shows the collection and gives the list the focus without selecting a
+// record, as a click on its heading area would.
+void ShowAndFocusList(const QString &font = QStringLiteral("Single.ttf"))
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(font));
+    window->ListBox1()->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+}
+
+// Runs the action of the open popup menu whose text is given, once the
+// menu that the next step opens is on screen; submenus are searched too.
+void ChooseInNextPopup(const QString &text, bool *chosen)
+{
+    QTimer::singleShot(0, [text, chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        const std::function<QAction *(QMenu *)> find = [&](QMenu *in) -> QAction * {
+            const QList<QAction *> actions = in->actions();
+            for (QAction *action : actions) {
+                if (action->text() == text)
+                    return action;
+                if (action->menu())
+                    if (QAction *inner = find(action->menu()))
+                        return inner;
+            }
+            return nullptr;
+        };
+        QAction *action = find(menu);
+        menu->close();
+        if (action) {
+            action->trigger();
+            *chosen = true;
+        }
+    });
+}
+
 qint64 ResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -164,6 +222,19 @@ private Q_SLOTS:
     void refitting();
 
     void manyDropsInARow();
+
+    void tabGoesRoundTheControls_data();
+    void tabGoesRoundTheControls();
+    void keysMoveByRecords_data();
+    void keysMoveByRecords();
+    void copyKeys_data();
+    void copyKeys();
+    void copyItemFollowsTheFocus();
+    void contextMenuSorts_data();
+    void contextMenuSorts();
+    void sortStaysForAnotherFont();
+    void accessibleNames();
+    void menuMnemonics();
 
 private:
     QList<Messages::Box> mBoxes;
@@ -650,6 +721,247 @@ void tst_Window::manyDropsInARow()
     return;
 #endif
     QVERIFY2(after200 <= after20 + after20 / 20, "memory grows with every drop");
+}
+
+void tst_Window::tabGoesRoundTheControls_data()
+{
+    QTest::addColumn<QString>("font"); // empty: nothing shown
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("empty window, Tab") << QString() << false;
+    QTest::newRow("font shown, Tab") << QStringLiteral("Trio.ttc") << false;
+    QTest::newRow("font shown, a record selected, Tab") << QStringLiteral("Single.ttf") << false;
+    QTest::newRow("font shown, Shift+Tab") << QStringLiteral("Trio.ttc") << true;
+}
+
+void tst_Window::tabGoesRoundTheControls()
+{
+    QFETCH(QString, font);
+    QFETCH(bool, backwards);
+    Window1 *window = Window1::Instance();
+    if (!font.isEmpty())
+        DropFile(Fixture(font));
+    window->ListBox1()->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+    if (font == QLatin1String("Single.ttf"))
+        Keys(QKeySequence(Qt::Key_Down));
+
+    QList<QWidget *> order{window->PopupMenu1(), window->CheckBoxDecodeUnicode(), window->ListBox1()};
+    if (backwards)
+        order = {window->CheckBoxDecodeUnicode(), window->PopupMenu1(), window->ListBox1()};
+    for (QWidget *expected : std::as_const(order)) {
+        if (backwards)
+            QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), expected);
+    }
+}
+
+void tst_Window::keysMoveByRecords_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("row"); // -1: the last record; -2: a page below the first
+
+    QTest::newRow("first Down selects the first") << QKeySequence(Qt::Key_Down) << 0;
+    QTest::newRow("Down, Down") << QKeySequence(Qt::Key_Down, Qt::Key_Down) << 1;
+    QTest::newRow("Up stops at the first") << QKeySequence(Qt::Key_Down, Qt::Key_Up) << 0;
+    QTest::newRow("End") << QKeySequence(Qt::Key_End) << -1;
+    QTest::newRow("End, Home") << QKeySequence(Qt::Key_End, Qt::Key_Home) << 0;
+    QTest::newRow("Ctrl+End") << QKeySequence(Qt::Key_Down, Qt::CTRL | Qt::Key_End) << -1;
+    QTest::newRow("Ctrl+Home") << QKeySequence(Qt::Key_End, Qt::CTRL | Qt::Key_Home) << 0;
+    QTest::newRow("End, Down stays") << QKeySequence(Qt::Key_End, Qt::Key_Down) << -1;
+    QTest::newRow("PageDown") << QKeySequence(Qt::Key_Down, Qt::Key_PageDown) << -2;
+    QTest::newRow("PageDown, PageUp") << QKeySequence(Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp) << 0;
+    QTest::newRow("Left and Right do not move")
+        << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left) << 1;
+}
+
+void tst_Window::keysMoveByRecords()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, row);
+    ShowAndFocusList();
+    myListBox *list = Window1::Instance()->ListBox1();
+    QCOMPARE(list->SelectedRowIndex(), -1);
+
+    Keys(keys);
+    const int last = list->LastRowIndex();
+    QVERIFY(last > 15); // a page and more
+    if (row == -1)
+        row = last;
+    const int selected = list->SelectedRowIndex();
+    if (row == -2) {
+        QVERIFY2(selected > 5 && selected < last, qPrintable(QString::number(selected)));
+    } else {
+        QCOMPARE(selected, row);
+    }
+    // One whole record is selected, and it is the one the keys act on.
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), 5);
+    QCOMPARE(list->currentIndex().row(), selected);
+    QCOMPARE(Focus(), static_cast<QWidget *>(list));
+}
+
+void tst_Window::copyKeys_data()
+{
+    QTest::addColumn<QKeySequence>("copy");
+    QTest::addColumn<bool>("wholeRecord");
+    QTest::newRow("Ctrl+C copies the record") << QKeySequence(Qt::CTRL | Qt::Key_C) << true;
+    QTest::newRow("Ctrl+Alt+C copies the value")
+        << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << false;
+}
+
+void tst_Window::copyKeys()
+{
+    QFETCH(QKeySequence, copy);
+    QFETCH(bool, wholeRecord);
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    const QList<QStringList> decoded = ExpectedRows(PopupTexts().at(0), true);
+
+    // Nothing selected: nothing is copied, not even a hidden cell.
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    Keys(copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    // The last record is a Windows one, shown decoded.
+    Keys(QKeySequence(Qt::Key_End));
+    const QStringList record = decoded.last();
+    QCOMPARE(record.at(0), QStringLiteral("3"));
+    Keys(copy);
+    QCOMPARE(QApplication::clipboard()->text(),
+             wholeRecord ? record.join(QLatin1Char('\t')) : record.at(4));
+    QCOMPARE(window->EditCopy()->isEnabled(), true);
+}
+
+void tst_Window::copyItemFollowsTheFocus()
+{
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    QAction *copy = window->EditCopy();
+    Q_EMIT MainMenuBar::Instance()->MenuBarSelected();
+    QVERIFY(!copy->isEnabled());
+    Keys(QKeySequence(Qt::Key_Down));
+    QVERIFY(copy->isEnabled());
+
+    // On the popup the record is not what Copy would copy.
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    QCOMPARE(Focus(), static_cast<QWidget *>(window->PopupMenu1()));
+    Q_EMIT MainMenuBar::Instance()->MenuBarSelected();
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(window->EditCopyNameValue()->isEnabled());
+}
+
+void tst_Window::contextMenuSorts_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Menu key") << QStringLiteral("menu");
+    QTest::newRow("Shift+F10") << QStringLiteral("shift-f10");
+    QTest::newRow("right click") << QStringLiteral("mouse");
+}
+
+void tst_Window::contextMenuSorts()
+{
+    QFETCH(QString, how);
+    ShowAndFocusList();
+    myListBox *list = Window1::Instance()->ListBox1();
+
+    bool chosen = false;
+    ChooseInNextPopup(QStringLiteral("Name value, Descending"), &chosen);
+    if (how == QLatin1String("menu")) {
+        QTest::keyClick(Focus(), Qt::Key_Menu);
+    } else if (how == QLatin1String("shift-f10")) {
+        QTest::keyClick(Focus(), Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        const QPoint at = list->visualRect(list->model()->index(2, 4)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, list->viewport()->mapTo(list, at),
+                                list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list, &event);
+        // A right click selects the record under the pointer.
+        QCOMPARE(list->SelectedRowIndex(), 2);
+    }
+    QTRY_VERIFY(chosen);
+    QCOMPARE(list->SortColumn(), 4);
+    QCOMPARE(list->SortOrder(), Qt::DescendingOrder);
+    QStringList values;
+    for (int row = 0; row <= list->LastRowIndex(); ++row)
+        values << list->CellTextAt(row, 4);
+    QStringList sorted = values;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+    });
+    QCOMPARE(values.first(), sorted.first());
+
+    // And back to the order of the font.
+    chosen = false;
+    ChooseInNextPopup(QStringLiteral("Record Order"), &chosen);
+    QTest::keyClick(Focus(), Qt::Key_Menu);
+    QTRY_VERIFY(chosen);
+    QCOMPARE(list->SortColumn(), -1);
+    QCOMPARE(ListRows(), ExpectedRows(PopupTexts().at(0), true));
+}
+
+void tst_Window::sortStaysForAnotherFont()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    myListBox *list = window->ListBox1();
+    list->SortByColumn(3, Qt::DescendingOrder);
+    QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
+
+    window->PopupMenu1()->setCurrentIndex(1);
+    QCOMPARE(list->SortColumn(), 3);
+    QCOMPARE(list->SortOrder(), Qt::DescendingOrder);
+    QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
+    QCOMPARE(list->CellTextAt(list->LastRowIndex(), 3), QStringLiteral("1"));
+    // Each raw value still rides with its own row.
+    for (int row = 0; row <= list->LastRowIndex(); ++row) {
+        if (list->CellTextAt(row, 0) != QLatin1String("3"))
+            QCOMPARE(list->CellTagAt(row, 4), list->CellTextAt(row, 4));
+    }
+}
+
+void tst_Window::accessibleNames()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+
+    QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(window->PopupMenu1());
+    QVERIFY(popup);
+    QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Font"));
+    QVERIFY(!popup->text(QAccessible::Description).isEmpty());
+    QCOMPARE(window->Label1()->buddy(), static_cast<QWidget *>(window->PopupMenu1()));
+    // The count is heard with the popup, as its label.
+    const auto labels = popup->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&](const auto &relation) {
+        return relation.first->text(QAccessible::Name) == QStringLiteral("Includes 3 fonts");
+    }));
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->ListBox1());
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Name records"));
+    QVERIFY(!list->text(QAccessible::Description).isEmpty());
+    // The row headings are hidden, and so are not there to be read.
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        QVERIFY(child);
+        QVERIFY2(child->role() != QAccessible::RowHeader, qPrintable(child->text(QAccessible::Name)));
+    }
+    QAccessibleTableInterface *table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->rowCount(), window->ListBox1()->LastRowIndex() + 1);
+}
+
+void tst_Window::menuMnemonics()
+{
+    Window1 *window = Window1::Instance();
+    QMenuBar *bar = window->menuBar();
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(static_cast<QWidget *>(QApplication::activePopupWidget()), static_cast<QWidget *>(window->FileMenu()->menu()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(tst_Window)
