@@ -1,7 +1,6 @@
 #include "NameDumpParser.h"
 
 #include "NameTable.h"
-#include "RegExUtil.h"
 
 #include <QStringList>
 
@@ -17,6 +16,15 @@ QStringView NameValue(QStringView field)
     if (open < 0 || close <= open)
         return field;
     return field.mid(open + 1, close - open - 1);
+}
+
+// The first field is "[index]={platform": the platform is every digit after
+// the brace, which spot writes in hexadecimal and as wide as it needs ("13",
+// "a", "fffe"); the record's index before it is no part of it.
+QStringView PlatformText(QStringView field)
+{
+    const qsizetype brace = field.indexOf(QLatin1Char('{'));
+    return (brace < 0 ? field : field.mid(brace + 1)).trimmed();
 }
 
 void ParseFont(QStringView piece, NameTable &table)
@@ -65,15 +73,12 @@ QString RecordLine(QStringView line, QString *nameID, QString *value)
             return QString();
         from = comma + 1;
     }
-    const QStringView platformField = line.left(commas[0]);
     const QStringView encoding = line.mid(commas[0] + 1, commas[1] - commas[0] - 1).trimmed();
     const QStringView language = line.mid(commas[1] + 1, commas[2] - commas[1] - 1).trimmed();
     const QStringView id = line.mid(commas[2] + 1, commas[3] - commas[2] - 1).trimmed();
     const QStringView name = NameValue(line.mid(commas[4] + 1));
 
-    static const QString kPlatformPattern = QStringLiteral(".+(\\d+)");
-    static const QString kGroupOne = QStringLiteral("\\1");
-    const QString platform = RegExUtil::Replace(platformField.toString(), kPlatformPattern, kGroupOne);
+    const QStringView platform = PlatformText(line.left(commas[0]));
 
     QString record;
     record.reserve(platform.size() + encoding.size() + language.size() + id.size() + name.size() + 4);

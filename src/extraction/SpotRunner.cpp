@@ -1,7 +1,6 @@
 #include "SpotRunner.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -32,7 +31,11 @@ SpotRunner::SpotRunner(const QString &spotPath)
 
 QStringList SpotRunner::Arguments(const QString &fontPath)
 {
-    return {QStringLiteral("-t"), QStringLiteral("name=3"), QFileInfo(fontPath).absoluteFilePath()};
+    // The path stays as the user gave it: made absolute, a deep relative path
+    // can pass PATH_MAX and fail although spot reads it fine. Only a name
+    // that spot would take for an option gets "./" in front.
+    const QString path = fontPath.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + fontPath : fontPath;
+    return {QStringLiteral("-t"), QStringLiteral("name=3"), path};
 }
 
 SpotRunner::Result SpotRunner::Run(const QString &fontPath) const

@@ -38,8 +38,9 @@ public:
     void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
     void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
 
-    // The argument list spot is given for a font file: never a shell, and an
-    // absolute path so that a name starting with "-" is not read as an option.
+    // The argument list spot is given for a font file: never a shell, the path
+    // as given, with "./" before a relative name that starts with "-" so that
+    // it is not read as an option.
     static QStringList Arguments(const QString &fontPath);
 
     Result Run(const QString &fontPath) const;

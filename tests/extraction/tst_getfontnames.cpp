@@ -35,13 +35,22 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(AFDKO::spot).isSymLink());
     }
 
-    void argumentsAreAListWithAnAbsolutePath()
+    void arguments_data()
     {
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(QStringLiteral(QUORVANE_FIXTURES));
-        const QStringList arguments = SpotRunner::Arguments(QStringLiteral("-x.ttf"));
-        QDir::setCurrent(before);
-        QCOMPARE(arguments, (QStringList{"-t", "name=3", QStringLiteral(QUORVANE_FIXTURES "/-x.ttf")}));
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("given");
+
+        QTest::newRow("relative") << "fonts/A.ttf" << "fonts/A.ttf";
+        QTest::newRow("absolute") << "/usr/share/fonts/A.ttf" << "/usr/share/fonts/A.ttf";
+        QTest::newRow("looks like an option") << "-x.ttf" << "./-x.ttf";
+        QTest::newRow("a lone dash") << "-" << "./-";
+        QTest::newRow("dash inside") << "a/-x.ttf" << "a/-x.ttf";
+    }
+    void arguments()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, given);
+        QCOMPARE(SpotRunner::Arguments(path), (QStringList{"-t", "name=3", given}));
     }
 
     void read_data()

@@ -1,4 +1,5 @@
 #include "extraction/NameDumpParser.h"
+#include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 
 #include <QFile>
@@ -86,9 +87,24 @@ private Q_SLOTS:
         QTest::newRow("sixth field without brackets unchanged")
             << head + "[ 0]={ 3, 1, 409,   4,   1,0000} plain\n"
             << 1 << QStringList{"0000} plain => 3\t1\t409\t4\t0000} plain"};
-        QTest::newRow("platform field without a digit unchanged")
+        // The platform is all that follows the brace, however wide: the
+        // record's index before it must not stand in for it.
+        QTest::newRow("platform of two hexadecimal digits")
+            << head + "[ 5]={13,1234,abcd,   4,   1,0036} [0036]=<x>\n"
+            << 1 << QStringList{"x => 13\t1234\tabcd\t4\tx"};
+        QTest::newRow("platform of one hexadecimal letter")
+            << head + "[ 1]={ a, 0,   0,   4,   1,0035} [0035]=<y>\n"
+            << 1 << QStringList{"y => a\t0\t0\t4\ty"};
+        QTest::newRow("platform of four hexadecimal digits")
+            << head + "[12]={fffe,ffff,ffff,65535,   1,0037} [0037]=<z>\n"
+                      "[13]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+            << 1 << QStringList{"A => fffe\tffff\tffff\t65535\tz", "A => 3\t1\t409\t4\tA"};
+        QTest::newRow("platform field that is no number kept as written")
             << head + "[x]={ x, 1, 409,   4,   1,0000} [0000]=<A>\n"
-            << 1 << QStringList{"A => [x]={ x\t1\t409\t4\tA"};
+            << 1 << QStringList{"A => x\t1\t409\t4\tA"};
+        QTest::newRow("platform field without a brace kept whole")
+            << head + "[ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
+            << 1 << QStringList{"A => [ 3\t1\t409\t4\tA"};
         QTest::newRow("rest of the marker line is read")
             << "### [name][ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
             << 1 << QStringList{"A => 3\t1\t409\t4\tA"};
@@ -138,6 +154,35 @@ private Q_SLOTS:
         QCOMPARE(records.at(20), "3\ta\t409\t19\t\\d842\\df9f\\5bb6");
         for (const QString &record : records)
             QCOMPARE(record.split(QLatin1Char('\t')).size(), 5);
+    }
+
+    // Real spot output of a font with IDs of every width spot writes, read
+    // back as the numbers the font holds.
+    void wideIDs()
+    {
+        NameTable table;
+        QCOMPARE(NameDumpParser::Parse(Dump("Wide.ttf.txt"), table), 1);
+        QCOMPARE(table.keys(), QStringList{"Quorvane Wide"});
+        QList<QList<int>> ids;
+        const QStringList lines = table.value("Quorvane Wide");
+        for (const QString &line : lines) {
+            const NameRecord record = NameRecord::FromLine(line);
+            QVERIFY2(record.isValid(), qPrintable(line));
+            ids.append({record.platformID(), record.encodingID(), record.languageID(), record.nameID()});
+        }
+        const QList<QList<int>> expected{
+            {0, 3, 0, 1},
+            {3, 1, 0x409, 1},
+            {3, 1, 0x409, 4},
+            {4, 0, 0x8001, 256},
+            {0x0a, 0, 0, 1},
+            {0x13, 0x1234, 0xabcd, 4},
+            {0xfffe, 0xffff, 0xffff, 65535},
+        };
+        QCOMPARE(ids, expected);
+        // The shown text stays as spot wrote it.
+        QCOMPARE(lines.at(4), "a\t0\t0\t1\ty");
+        QCOMPARE(lines.at(5), "13\t1234\tabcd\t4\tx");
     }
 
     void collections_data()
