@@ -86,6 +86,26 @@
 
     <!-- New messages of the viewer work go below this line. -->
     <!-- (viewer) -->
+    <message id="Window1.kFontPopupLabel">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="Window1.kFindFieldName">
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message id="Window1.kFindPlaceholder">
+        <source>Find in the shown records</source>
+        <translation>表示中のレコードを検索</translation>
+    </message>
+    <message id="Window1.kFindCount">
+        <source>%1 of %2 records</source>
+        <translation>%2 件中 %1 件</translation>
+    </message>
+    <message id="LocalizedMenu.kFind">
+        <source>&amp;Find…</source>
+        <translation>検索(&amp;F)…</translation>
+    </message>
     <message id="Window1.kFontPopupName">
         <source>Font</source>
         <translation>フォント</translation>

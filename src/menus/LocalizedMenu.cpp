@@ -51,6 +51,11 @@ QString kSelectAll(const QString &lang)
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kSelectAll"), QStringLiteral("Select &All"), lang);
 }
 
+QString kFind(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFind"), QStringLiteral("&Find\u2026"), lang);
+}
+
 QString kWindow(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kWindow"), QStringLiteral("&Window"), lang);

@@ -64,6 +64,13 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
 
+    // A cell with a note of its own (what an ID means) shows the note.
+    const QString note = index.data(Qt::ToolTipRole).toString();
+    if (!note.isEmpty()) {
+        QToolTip::showText(event->globalPos(), note, view->viewport(), view->visualRect(index));
+        return true;
+    }
+
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     QStyle *style = view->style();

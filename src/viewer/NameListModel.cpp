@@ -39,6 +39,14 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return mCells.at(At(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return int(mAlignments.at(index.column()) | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        if (mCellNote) {
+            const QString note = mCellNote(*this, index.row(), index.column());
+            if (!note.isEmpty())
+                return note;
+        }
+        return {};
     default:
         return {};
     }

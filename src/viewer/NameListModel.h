@@ -35,6 +35,11 @@ public:
     using SortKey = std::function<qint64(QStringView)>;
     void SetColumnSortKey(int column, SortKey key);
 
+    // A note on a cell (what its text means), answered as the cell's tooltip
+    // and accessible description; empty for none. Made when asked for.
+    using CellNote = std::function<QString(const NameListModel &, int row, int column)>;
+    void SetCellNote(CellNote note) { mCellNote = std::move(note); }
+
     void RemoveAllRows();
     // Cells beyond the column count are dropped, missing ones stay empty.
     void AddRow(const QStringList &cells);
@@ -70,6 +75,7 @@ private:
     QVector<QString> mTags; // as long as mCells
     QVector<int> mAddedAs; // per row, its place in the order of adding
     QVector<SortKey> mSortKeys; // per column; empty for text
+    CellNote mCellNote;
     int mRowCount = 0;
     int mLastAddedRow = -1;
 };

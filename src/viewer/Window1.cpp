@@ -24,6 +24,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QActionGroup>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -35,6 +38,9 @@
 namespace {
 
 const QSize kDesignSize(650, 300);
+// The list, and the list sharing its place with the find bar below it.
+const QRect kListDesign(-1, 50, 652, 230);
+const int kFindBarHeight = 30;
 const int kMaximumSide = 32000;
 
 // The file of the first dropped item; empty when that item is no file on
@@ -74,6 +80,11 @@ QString kFontPopupName()
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupName"), QStringLiteral("Font"));
 }
 
+QString kFontPopupLabel()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupLabel"), QStringLiteral("%1: %2"));
+}
+
 QString kFontPopupDescription()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupDescription"),
@@ -110,6 +121,70 @@ QString kRecordOrder()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordOrder"), QStringLiteral("Record Order"));
 }
+
+QString kFindFieldName()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindFieldName"), QStringLiteral("Find"));
+}
+
+QString kFindPlaceholder()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindPlaceholder"),
+                                         QStringLiteral("Find in the shown records"));
+}
+
+QString kFindCount()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindCount"), QStringLiteral("%1 of %2 records"));
+}
+
+// Keys of the find field that belong to the list: Escape leaves finding,
+// Down and Enter go on to the records found.
+class FindFieldKeys : public QObject
+{
+public:
+    FindFieldKeys(QObject *parent, std::function<void()> leave, std::function<void()> toList)
+        : QObject(parent)
+        , mLeave(std::move(leave))
+        , mToList(std::move(toList))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Escape is the field's before any shortcut's.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                event->accept();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->modifiers() & ~Qt::KeypadModifier)
+                return QObject::eventFilter(watched, event);
+            switch (key->key()) {
+            case Qt::Key_Escape:
+                mLeave();
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                mToList();
+                return true;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> mLeave;
+    std::function<void()> mToList;
+};
 
 } // namespace
 
@@ -165,7 +240,7 @@ void Window1::CreateControls()
 
     mListBox1 = new myListBox(content);
     mListBox1->setObjectName(QStringLiteral("ListBox1"));
-    locks->addWidget(mListBox1, QRect(-1, 50, 652, 230), allEdges);
+    locks->addWidget(mListBox1, kListDesign, allEdges);
     ListBox1_Opening();
 
     mPopupMenu1 = new QComboBox(content);
@@ -196,8 +271,11 @@ void Window1::CreateControls()
     mPopupMenu1->setAccessibleName(kFontPopupName());
     mPopupMenu1->setAccessibleDescription(kFontPopupDescription());
     mLabel1->setBuddy(mPopupMenu1);
+    NameFontPopup();
     mListBox1->setAccessibleName(kRecordListName());
     mListBox1->setAccessibleDescription(kRecordListDescription());
+
+    CreateFindBar();
 
     connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
     connect(mListBox1, &myListBox::ContextMenuRequested, this, &Window1::ShowListContextMenu);
@@ -216,6 +294,8 @@ void Window1::AddMenuHandlers()
                                  [this] { return _EditCopyNameValue_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopy"),
                                  [this] { return _EditCopy_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditFind"),
+                                 [this] { return _EditFind_Action(); });
 }
 
 QAction *Window1::MenuItem(const QString &name) const
@@ -369,6 +449,7 @@ void Window1::ShowInWindow(const QString &file)
     const int n = dicNameTable.count();
     mLabel1->setText(n == 1 ? QStringLiteral("1 font")
                             : QStringLiteral("Includes ") + QString::number(n) + QStringLiteral(" fonts"));
+    NameFontPopup();
     SetProxyIcon(file);
 }
 
@@ -470,6 +551,93 @@ bool Window1::_EditCopy_Action()
     return true;
 }
 
+void Window1::NameFontPopup()
+{
+    // On Linux a screen reader names a combo box by the label it is the
+    // buddy of and speaks its current text as its value: the label must say
+    // what the popup chooses as well as how many fonts there are.
+    const QString count = mLabel1->text();
+    mLabel1->setAccessibleName(count.isEmpty() ? kFontPopupName()
+                                               : kFontPopupLabel().arg(kFontPopupName(), count));
+}
+
+void Window1::CreateFindBar()
+{
+    QWidget *content = centralWidget();
+    auto *locks = static_cast<EdgeLockLayout *>(content->layout());
+    mFindBar = new QWidget(content);
+    mFindBar->setObjectName(QStringLiteral("FindBar"));
+    auto *row = new QHBoxLayout(mFindBar);
+    row->setContentsMargins(16, 4, 7, 2);
+    mFindField = new QLineEdit(mFindBar);
+    mFindField->setObjectName(QStringLiteral("FindField"));
+    mFindField->setClearButtonEnabled(true);
+    mFindField->setPlaceholderText(kFindPlaceholder());
+    mFindField->setAccessibleName(kFindFieldName());
+    mFindCount = new QLabel(mFindBar);
+    mFindCount->setObjectName(QStringLiteral("FindCount"));
+    row->addWidget(mFindField, 1);
+    row->addWidget(mFindCount);
+    const int top = kListDesign.bottom() + 1 - kFindBarHeight;
+    locks->addWidget(mFindBar, QRect(0, top, kDesignSize.width(), kFindBarHeight),
+                     Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    mFindBar->hide();
+
+    mFindField->installEventFilter(new FindFieldKeys(
+        mFindField, [this] { HideFindBar(); },
+        [this] {
+            mListBox1->setFocus(Qt::TabFocusReason);
+            if (mListBox1->SelectedRowIndex() < 0 && mListBox1->ShownRowCount() > 0)
+                mListBox1->selectRow(0);
+        }));
+    connect(mFindField, &QLineEdit::textChanged, this, &Window1::FindField_TextChanged);
+    // Rows come and go with each font; the count follows.
+    connect(mListBox1->model(), &QAbstractItemModel::modelReset, this, &Window1::UpdateFindCount);
+    connect(mListBox1->model(), &QAbstractItemModel::layoutChanged, this, &Window1::UpdateFindCount);
+    connect(mListBox1->model(), &QAbstractItemModel::rowsInserted, this, &Window1::UpdateFindCount);
+}
+
+bool Window1::_EditFind_Action()
+{
+    if (mFindBar->isHidden()) {
+        QRect list = kListDesign;
+        list.setHeight(list.height() - kFindBarHeight);
+        static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, list);
+        mFindBar->show();
+    }
+    mFindField->setFocus(Qt::ShortcutFocusReason);
+    mFindField->selectAll();
+    return true;
+}
+
+void Window1::HideFindBar()
+{
+    const bool hadFocus = mFindField->hasFocus();
+    mFindField->clear();
+    mFindBar->hide();
+    static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, kListDesign);
+    if (hadFocus)
+        mListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void Window1::FindField_TextChanged(const QString &text)
+{
+    mListBox1->SetFindText(text);
+    UpdateFindCount();
+}
+
+void Window1::UpdateFindCount()
+{
+    if (!mFindCount)
+        return;
+    const QString count = mListBox1->FindText().isEmpty()
+                              ? QString()
+                              : kFindCount().arg(mListBox1->ShownRowCount()).arg(mListBox1->LastRowIndex() + 1);
+    mFindCount->setText(count);
+    // A screen reader hears how many records are found with the field.
+    mFindField->setAccessibleDescription(count);
+}
+
 void Window1::ShowListContextMenu(const QPoint &viewportPos)
 {
     MenuBarSelected();
@@ -525,6 +693,7 @@ void Window1::Reset()
     mPopupMenu1->clear();
     mListBox1->RemoveAllRows();
     mLabel1->setText(QString());
+    NameFontPopup();
     SetTitle(QStringLiteral("Quorvane"));
     MenuBarSelected();
 }

@@ -8,6 +8,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMimeData;
 class myListBox;
 
@@ -32,6 +33,9 @@ public:
     QComboBox *PopupMenu1() const { return mPopupMenu1; }
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
+    // Below the list while the user finds records; hidden until asked.
+    QLineEdit *FindField() const { return mFindField; }
+    QLabel *FindCount() const { return mFindCount; }
 
     // What a drop of that one file does: empty the window, then read it.
     void OpenFile(const QString &path);
@@ -66,6 +70,7 @@ public:
     WINDOW1_MENU_ITEM(WindowMinimize)
     WINDOW1_MENU_ITEM(UntitledSeparator2)
     WINDOW1_MENU_ITEM(EditMenu)
+    WINDOW1_MENU_ITEM(EditFind)
     WINDOW1_MENU_ITEM(UntitledSeparator)
     WINDOW1_MENU_ITEM(EditSelectAll)
     WINDOW1_MENU_ITEM(EditClear)
@@ -111,6 +116,13 @@ private:
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
     bool _EditCopy_Action();
+    bool _EditFind_Action();
+
+    void NameFontPopup();
+    void CreateFindBar();
+    void FindField_TextChanged(const QString &text);
+    void HideFindBar();
+    void UpdateFindCount();
 
     // Whether the keys go to the record list, seen through an open menu.
     bool ListHasFocus() const;
@@ -122,6 +134,9 @@ private:
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
+    QWidget *mFindBar = nullptr;
+    QLineEdit *mFindField = nullptr;
+    QLabel *mFindCount = nullptr;
     bool mOpened = false;
 };
 

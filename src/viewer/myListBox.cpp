@@ -1,6 +1,7 @@
 #include "viewer/myListBox.h"
 
 #include "app/App.h"
+#include "extraction/NameRecord.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
@@ -35,6 +36,15 @@ myListBox::myListBox(QWidget *parent)
         mHeader->resizeSection(column, kFixedColumnWidth);
     }
     mHeader->setSectionResizeMode(mModel->columnCount() - 1, QHeaderView::Stretch);
+
+    // The IDs sort as the numbers spot wrote: hexadecimal platform, encoding
+    // and language IDs ("40a" after "409", "c04" before "1004"), decimal name
+    // IDs. The name value keeps the file manager's order.
+    const auto hex = [](QStringView text) { return qint64(NameRecord::HexID(text)); };
+    mModel->SetColumnSortKey(0, hex);
+    mModel->SetColumnSortKey(1, hex);
+    mModel->SetColumnSortKey(2, hex);
+    mModel->SetColumnSortKey(3, [](QStringView text) { return qint64(NameRecord::DecimalID(text)); });
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -334,8 +344,8 @@ void myListBox::contextMenuEvent(QContextMenuEvent *event)
                  ? QPoint(viewport()->width() / 2, rect.bottom())
                  : QPoint(viewport()->width() / 2, 0);
     } else {
-        at = viewport()->mapFrom(this, at);
-        // A right click selects the record under the pointer first, as in
+        // A right click reaches the list through its viewport, in the
+        // viewport's coordinates. A right click selects the record under the pointer first, as in
         // desktop lists, so the menu acts on what was clicked.
         const QModelIndex under = indexAt(at);
         if (under.isValid())

@@ -60,6 +60,7 @@ void tst_MainMenuBar::localizedConstants_data()
     QTest::newRow("kZoom") << LocalizedMenu::kZoom() << "&Zoom" << "拡大/縮小(&Z)";
     QTest::newRow("kAdjustPosition") << LocalizedMenu::kAdjustPosition() << "&Adjust Position" << "位置を調整(&A)";
     QTest::newRow("kBringAllToFront") << LocalizedMenu::kBringAllToFront() << "&Bring All to Front" << "すべてを手前に移動(&B)";
+    QTest::newRow("kFind") << LocalizedMenu::kFind() << "&Find…" << "検索(&F)…";
     QTest::newRow("kHelp") << LocalizedMenu::kHelp() << "&Help" << "ヘルプ(&H)";
     QTest::newRow("kLang") << LocalizedMenu::kLang() << "en" << "ja";
     QTest::newRow("AFDKO.kQuit") << AFDKO::kQuit() << "Quit" << "終了";
@@ -110,6 +111,7 @@ void tst_MainMenuBar::tree_data()
     row("EditClear", "EditMenu", "DesktopMenuItem", "&Delete", "削除(&D)", "", true, none);
     row("EditSelectAll", "EditMenu", "CocoaMenuItemSelectAll", "Select &All", "すべてを選択(&A)", "Ctrl+A", true, none);
     row("UntitledSeparator", "EditMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("EditFind", "EditMenu", "DesktopMenuItem", "&Find…", "検索(&F)…", "Ctrl+F", true, none);
     row("WindowMenu", "", "QMenu", "&Window", "ウインドウ(&W)", "", true, none);
     row("UntitledSeparator2", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("WindowMinimize", "WindowMenu", "MenuItemMinimize", "&Minimize", "最小化(&M)", "Ctrl+M", true, none);

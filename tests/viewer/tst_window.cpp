@@ -872,12 +872,13 @@ void tst_Window::contextMenuSorts()
     } else if (how == QLatin1String("shift-f10")) {
         QTest::keyClick(Focus(), Qt::Key_F10, Qt::ShiftModifier);
     } else {
+        const QString clicked = list->RecordTextAt(2);
         const QPoint at = list->visualRect(list->model()->index(2, 4)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, list->viewport()->mapTo(list, at),
-                                list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list, &event);
-        // A right click selects the record under the pointer.
-        QCOMPARE(list->SelectedRowIndex(), 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        // A right click selects the record under the pointer (which the
+        // sort has moved since).
+        QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), clicked);
     }
     QTRY_VERIFY(chosen);
     QCOMPARE(list->SortColumn(), 4);
@@ -890,6 +891,12 @@ void tst_Window::contextMenuSorts()
         return QString::compare(a, b, Qt::CaseInsensitive) > 0;
     });
     QCOMPARE(values.first(), sorted.first());
+
+    // The keys go back to the list once the menu has gone. (Without a
+    // window manager nothing gives the window its activation back.)
+    QTRY_COMPARE(list->window()->focusWidget(), static_cast<QWidget *>(list));
+    list->window()->activateWindow();
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(list));
 
     // And back to the order of the font.
     chosen = false;
@@ -927,24 +934,31 @@ void tst_Window::accessibleNames()
 
     QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(window->PopupMenu1());
     QVERIFY(popup);
-    QCOMPARE(popup->text(QAccessible::Name), QStringLiteral("Font"));
+    QCOMPARE(window->PopupMenu1()->accessibleName(), QStringLiteral("Font"));
     QVERIFY(!popup->text(QAccessible::Description).isEmpty());
     QCOMPARE(window->Label1()->buddy(), static_cast<QWidget *>(window->PopupMenu1()));
-    // The count is heard with the popup, as its label.
+    // Linux screen readers name a combo box by its label and speak its font
+    // as the value: the label says both what it chooses and the count.
     const auto labels = popup->relations(QAccessible::Label);
     QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&](const auto &relation) {
-        return relation.first->text(QAccessible::Name) == QStringLiteral("Includes 3 fonts");
+        return relation.first->text(QAccessible::Name) == QStringLiteral("Font: Includes 3 fonts");
     }));
+    QCOMPARE(popup->text(QAccessible::Value), QStringLiteral("Quorvane Trio A"));
 
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->ListBox1());
     QVERIFY(list);
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Name records"));
     QVERIFY(!list->text(QAccessible::Description).isEmpty());
-    // The row headings are hidden, and so are not there to be read.
+    // The row headings are hidden: a screen reader is told so, and they
+    // have nothing to say. (Qt 6.4 still lists them among the children,
+    // since the view counts them in the focus events it sends.)
     for (int i = 0; i < list->childCount(); ++i) {
         QAccessibleInterface *child = list->child(i);
         QVERIFY(child);
-        QVERIFY2(child->role() != QAccessible::RowHeader, qPrintable(child->text(QAccessible::Name)));
+        if (child->role() != QAccessible::RowHeader)
+            continue;
+        QVERIFY(child->state().invisible);
+        QCOMPARE(child->text(QAccessible::Name), QString());
     }
     QAccessibleTableInterface *table = list->tableInterface();
     QVERIFY(table);
