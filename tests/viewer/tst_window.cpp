@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -235,6 +236,10 @@ private Q_SLOTS:
     void sortStaysForAnotherFont();
     void accessibleNames();
     void menuMnemonics();
+    void findFilters_data();
+    void findFilters();
+    void findByKeyboard();
+    void findKeepsItsTextForAnotherFont();
 
 private:
     QList<Messages::Box> mBoxes;
@@ -976,6 +981,110 @@ void tst_Window::menuMnemonics()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_Window::findFilters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("decode");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("case ignored") << QStringLiteral("QUORVANE") << true << 7;
+    QTest::newRow("decoded value, accent in another case") << QStringLiteral("CAF\u00c9") << true << 1;
+    QTest::newRow("raw value while decoding is off") << QStringLiteral("CAF\u00c9") << false << 0;
+    QTest::newRow("escapes found as shown, raw") << QStringLiteral("\\00e9") << false << 1;
+    QTest::newRow("escapes not found when decoded") << QStringLiteral("\\00e9") << true << 0;
+    QTest::newRow("decoded Japanese") << QStringLiteral("\u30af\u30aa\u30fc") << true << 2;
+    QTest::newRow("an ID column") << QStringLiteral("411") << true << 2;
+    QTest::newRow("no match") << QStringLiteral("zzz") << true << 0;
+}
+
+void tst_Window::findFilters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, decode);
+    QFETCH(int, found);
+    text = QString::fromUtf16(reinterpret_cast<const char16_t *>(text.utf16())); // as typed
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    window->CheckBoxDecodeUnicode()->setChecked(decode);
+    myListBox *list = window->ListBox1();
+    const int total = list->LastRowIndex() + 1;
+    const QRect listArea = list->geometry();
+
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(Focus(), static_cast<QWidget *>(window->FindField()));
+    QVERIFY(window->FindField()->isVisible());
+    window->FindField()->setText(text);
+
+    QCOMPARE(list->ShownRowCount(), found);
+    QCOMPARE(window->FindCount()->text(), QStringLiteral("%1 of %2 records").arg(found).arg(total));
+    for (int row = 0; row < list->ShownRowCount(); ++row) {
+        bool contains = false;
+        for (int column = 0; column < 5; ++column)
+            contains = contains || list->model()->index(row, column).data().toString().contains(text, Qt::CaseInsensitive);
+        QVERIFY(contains);
+    }
+    // The list makes room for the bar and gets it back.
+    QCOMPARE(list->geometry().bottom() + 1, window->FindField()->parentWidget()->geometry().top());
+
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    QVERIFY(!window->FindField()->isVisible());
+    QCOMPARE(window->FindField()->text(), QString());
+    QCOMPARE(list->ShownRowCount(), total);
+    QCOMPARE(Focus(), static_cast<QWidget *>(list));
+    QCOMPARE(list->geometry(), listArea);
+}
+
+void tst_Window::findByKeyboard()
+{
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    myListBox *list = window->ListBox1();
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("411"));
+    QCOMPARE(list->ShownRowCount(), 2);
+
+    // Down goes on to the records found and selects the first of them.
+    QTest::keyClick(Focus(), Qt::Key_Down);
+    QCOMPARE(Focus(), static_cast<QWidget *>(list));
+    Keys(QKeySequence(Qt::CTRL | Qt::Key_C));
+    const QList<QStringList> decoded = ExpectedRows(PopupTexts().at(0), true);
+    QCOMPARE(QApplication::clipboard()->text(), decoded.at(18).join(QLatin1Char('\t')));
+    Keys(QKeySequence(Qt::Key_Down, Qt::Key_Down));
+    QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), decoded.at(19).join(QLatin1Char('\t')));
+
+    // Sorting sorts what is found; the selection stays on its record.
+    list->SortByColumn(3, Qt::DescendingOrder);
+    QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("4"));
+    QCOMPARE(list->model()->index(1, 3).data().toString(), QStringLiteral("1"));
+    QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), decoded.at(19).join(QLatin1Char('\t')));
+
+    // A find that hides the selected record leaves nothing to copy.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("5"));
+    QCOMPARE(list->ShownRowCount(), 0);
+    QCOMPARE(list->SelectedRowIndex(), -1);
+    QVERIFY(!window->EditCopyNameValue()->isEnabled());
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    list->SortByColumn(-1, Qt::AscendingOrder);
+}
+
+void tst_Window::findKeepsItsTextForAnotherFont()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    window->FindField()->setFocus();
+    QTest::keyClick(window->FindField(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(window->FindField(), QStringLiteral("bold"));
+    QCOMPARE(window->ListBox1()->ShownRowCount(), 0);
+    QCOMPARE(window->FindCount()->text(), QStringLiteral("0 of 7 records"));
+
+    window->PopupMenu1()->setCurrentIndex(1);
+    QCOMPARE(window->FindField()->text(), QStringLiteral("bold"));
+    QCOMPARE(window->ListBox1()->ShownRowCount(), 2);
+    QCOMPARE(window->FindCount()->text(), QStringLiteral("2 of 7 records"));
+    QTest::keyClick(window->FindField(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(tst_Window)
