@@ -76,13 +76,223 @@
         <translation>メタ文字 ^ $ \b は単独では使えません。</translation>
     </message>
     <!-- New messages of the settings work go below this line. -->
+    <message id="Preferences.kError1">
+        <source>Error 1: The configuration folder “%1” is not writeable: %2.</source>
+        <translation>エラー 1: 構成フォルダ “%1” に書き込めません: %2。</translation>
+    </message>
+    <message id="Preferences.kError2">
+        <source>Error 2: Could not create the settings folder “%1”: %2.</source>
+        <translation>エラー 2: 設定フォルダ “%1” を作成できませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError3">
+        <source>Error 3: The settings folder “%1” is not writeable: %2.</source>
+        <translation>エラー 3: 設定フォルダ “%1” に書き込めません: %2。</translation>
+    </message>
+    <message id="Preferences.kError4">
+        <source>Error 4: The settings file “%1” is not writeable: %2.</source>
+        <translation>エラー 4: 設定ファイル “%1” に書き込めません: %2。</translation>
+    </message>
+    <message id="Preferences.kError5Read">
+        <source>Error 5: The settings file “%1” could not be read: %2.</source>
+        <translation>エラー 5: 設定ファイル “%1” を読み込めませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError5Remove">
+        <source>Error 5: The settings file “%1” could not be deleted: %2.</source>
+        <translation>エラー 5: 設定ファイル “%1” を削除できませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError6">
+        <source>Error 6: The settings file “%1” is not valid JSON: %2.</source>
+        <translation>エラー 6: 設定ファイル “%1” は正しい JSON ではありません: %2。</translation>
+    </message>
+    <message id="Preferences.kError7">
+        <source>Error 7: The settings could not be saved to “%1”: %2.</source>
+        <translation>エラー 7: 設定を “%1” に保存できませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kError8">
+        <source>Error 8: The settings could not be written as JSON to “%1”: %2.</source>
+        <translation>エラー 8: 設定を JSON として “%1” に書き出せませんでした: %2。</translation>
+    </message>
+    <message id="Preferences.kDefaultsNotSaved">
+        <source>The default settings apply, and the settings of this session will not be saved.</source>
+        <translation>既定の設定を使います。このセッションの設定は保存されません。</translation>
+    </message>
+    <message id="Preferences.kBadFileKept">
+        <source>The default settings apply. The file is left as it is; when the settings are next saved, it is renamed “%1” and a new one takes its place.</source>
+        <translation>既定の設定を使います。ファイルはそのまま残し、次に設定を保存するときに “%1” に名前を変えて、新しいファイルを作ります。</translation>
+    </message>
+    <message id="Preferences.kOldFileUnchanged">
+        <source>The settings file is left as it was.</source>
+        <translation>設定ファイルは元のままです。</translation>
+    </message>
+    <message id="Preferences.kStoredSettingsStay">
+        <source>The stored settings stay in use.</source>
+        <translation>保存済みの設定をそのまま使います。</translation>
+    </message>
+    <message id="Preferences.kReasonReadOnly">
+        <source>the file is read-only</source>
+        <translation>ファイルが読み取り専用です</translation>
+    </message>
+    <message id="Preferences.kReasonNotObject">
+        <source>it does not hold one JSON object</source>
+        <translation>1 つの JSON オブジェクトではありません</translation>
+    </message>
+    <message id="Preferences.kReasonJson">
+        <source>%1 at byte %2</source>
+        <translation>%2 バイト目: %1</translation>
+    </message>
+    <message id="Preferences.kReasonTooLarge">
+        <source>it is %1 bytes long, and a settings file may hold at most %2 bytes</source>
+        <translation>%1 バイトあり、設定ファイルの上限 %2 バイトを超えています</translation>
+    </message>
+    <message id="Preferences.kReasonNoJsonForm">
+        <source>the setting “%1” has no JSON form</source>
+        <translation>設定 “%1” は JSON で表せません</translation>
+    </message>
+    <message id="Preferences.kReasonDirectory">
+        <source>it is a folder, not a regular file</source>
+        <translation>通常のファイルではなくフォルダです</translation>
+    </message>
+    <message id="Preferences.kReasonFifo">
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>通常のファイルではなく名前付きパイプ (FIFO) です</translation>
+    </message>
+    <message id="Preferences.kReasonDevice">
+        <source>it is a device, not a regular file</source>
+        <translation>通常のファイルではなくデバイスです</translation>
+    </message>
+    <message id="Preferences.kReasonSocket">
+        <source>it is a socket, not a regular file</source>
+        <translation>通常のファイルではなくソケットです</translation>
+    </message>
+    <message id="Preferences.kReasonNotRegular">
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
     <!-- (settings) -->
 
     <!-- New messages of the core work go below this line. -->
     <!-- (core) -->
+    <message id="NameTable.kFontWithoutFullName">
+        <source>Font %1 (no full name)</source>
+        <translation>フォント %1（フルネームなし）</translation>
+    </message>
+    <message id="NameTable.kRepeatedFullName">
+        <source>%1 (font %2)</source>
+        <translation>%1（フォント %2）</translation>
+    </message>
+    <message id="SpotRunner.kNotStarted">
+        <source>spot could not be started: %1</source>
+        <translation>spot を起動できませんでした: %1</translation>
+    </message>
+    <message id="SpotRunner.kTookTooLong">
+        <source>spot took longer than %1 s</source>
+        <translation>spot の処理が %1 秒を超えました</translation>
+    </message>
+    <message id="SpotRunner.kPrintedTooMuch">
+        <source>spot printed more than %1 MiB</source>
+        <translation>spot の出力が %1 MiB を超えました</translation>
+    </message>
+    <message id="SpotRunner.kCrashed">
+        <source>spot crashed</source>
+        <translation>spot が異常終了しました</translation>
+    </message>
+    <message id="SpotRunner.kCrashedSaying">
+        <source>spot crashed: %1</source>
+        <translation>spot が異常終了しました: %1</translation>
+    </message>
+    <message id="SpotRunner.kNotAFontFile">
+        <source>not a font file</source>
+        <translation>フォントファイルではありません</translation>
+    </message>
+    <message id="SpotRunner.kExitStatus">
+        <source>spot failed with exit status %1</source>
+        <translation>spot が終了ステータス %1 で失敗しました</translation>
+    </message>
+    <message id="SpotRunner.kSpotSays">
+        <source>spot: %1</source>
+        <translation>spot: %1</translation>
+    </message>
+    <message id="FontDocument.kNoSpot">
+        <source>There is no spot.</source>
+        <translation>spot がありません。</translation>
+    </message>
+    <message id="FontDocument.kNotARegularFile">
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message id="FontDocument.kNoNameTable">
+        <source>no name table</source>
+        <translation>name テーブルがありません</translation>
+    </message>
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->
+    <message id="LocalizedMenu.kFileOpen">
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message id="Window1.kDecodeUnicode">
+        <source>Decode Unicode</source>
+        <translation>Unicode をデコード</translation>
+    </message>
+    <message id="Window1.kOneFont">
+        <source>1 font</source>
+        <translation>1 フォント</translation>
+    </message>
+    <message id="Window1.kIncludesFonts">
+        <source>Includes %1 fonts</source>
+        <translation>%1 フォントを含む</translation>
+    </message>
+    <message id="Window1.kDropHint">
+        <source>Drop a font file here, or choose %1 ▸ %2</source>
+        <translation>ここにフォントファイルをドロップするか、%1 ▸ %2 を選んでください</translation>
+    </message>
+    <message id="Window1.kCannotRead">
+        <source>Could not read “%1”:
+%2</source>
+        <translation>「%1」を読み込めませんでした。
+%2</translation>
+    </message>
+    <message id="Window1.kOpenTitle">
+        <source>Open Font</source>
+        <translation>フォントを開く</translation>
+    </message>
+    <message id="Window1.kFontFiles">
+        <source>Font files</source>
+        <translation>フォントファイル</translation>
+    </message>
+    <message id="Window1.kAllFiles">
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message id="NameListModel.kPlatformID">
+        <source>Platform ID</source>
+        <translation>プラットフォーム ID</translation>
+    </message>
+    <message id="NameListModel.kEncodingID">
+        <source>Encoding ID</source>
+        <translation>エンコーディング ID</translation>
+    </message>
+    <message id="NameListModel.kLanguageID">
+        <source>Language ID</source>
+        <translation>言語 ID</translation>
+    </message>
+    <message id="NameListModel.kNameID">
+        <source>Name ID</source>
+        <translation>名前 ID</translation>
+    </message>
+    <message id="NameListModel.kNameValue">
+        <source>Name value</source>
+        <translation>名前の値</translation>
+    </message>
+    <message id="App.kVersion">
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message id="App.kRights">
+        <source>© 2026 The Quorvane developers</source>
+        <translation>© 2026 Quorvane 開発者</translation>
+    </message>
 
     <!-- New messages of the viewer work go below this line. -->
     <!-- (viewer) -->
@@ -141,6 +351,366 @@
 
     <!-- New messages of the rules work go below this line. -->
     <!-- (rules) -->
+    <message id="NameMeanings.kReserved">
+        <source>reserved</source>
+        <translation>予約済み</translation>
+    </message>
+    <message id="NameMeanings.kFontSpecificName">
+        <source>font-specific name</source>
+        <translation>フォント固有の名前</translation>
+    </message>
+    <message id="NameMeanings.kUnknownPlatform">
+        <source>unknown platform</source>
+        <translation>不明なプラットフォーム</translation>
+    </message>
+    <message id="NameMeanings.kUnknownEncoding">
+        <source>unknown encoding</source>
+        <translation>不明なエンコーディング</translation>
+    </message>
+    <message id="NameMeanings.kUnknownLanguage">
+        <source>unknown language</source>
+        <translation>不明な言語</translation>
+    </message>
+    <message id="NameMeanings.kUnknownNameID">
+        <source>unknown name ID</source>
+        <translation>不明な名前 ID</translation>
+    </message>
+    <message id="NameMeanings.kLanguageTagRecord">
+        <source>language given by language-tag record %1</source>
+        <translation>言語タグレコード %1 で指定される言語</translation>
+    </message>
+    <message id="NameMeanings.kNoLanguage">
+        <source>no particular language</source>
+        <translation>特定の言語なし</translation>
+    </message>
+    <message id="NameMeanings.kWindowsNTCompatibility">
+        <source>Windows NT compatibility mapping</source>
+        <translation>Windows NT 互換マッピング</translation>
+    </message>
+    <message id="NameMeanings.kPlatform_0">
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message id="NameMeanings.kPlatform_1">
+        <source>Macintosh</source>
+        <translation>Macintosh</translation>
+    </message>
+    <message id="NameMeanings.kPlatform_2">
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message id="NameMeanings.kPlatform_3">
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="NameMeanings.kPlatform_4">
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_0">
+        <source>Unicode 1.0 semantics (deprecated)</source>
+        <translation>Unicode 1.0 準拠 (非推奨)</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_1">
+        <source>Unicode 1.1 semantics (deprecated)</source>
+        <translation>Unicode 1.1 準拠 (非推奨)</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_2">
+        <source>ISO/IEC 10646 semantics (deprecated)</source>
+        <translation>ISO/IEC 10646 準拠 (非推奨)</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_3">
+        <source>Unicode 2.0 and later, BMP only</source>
+        <translation>Unicode 2.0 以降、BMP のみ</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_4">
+        <source>Unicode 2.0 and later, full repertoire</source>
+        <translation>Unicode 2.0 以降、全レパートリー</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_5">
+        <source>Unicode variation sequences</source>
+        <translation>Unicode 異体字シーケンス</translation>
+    </message>
+    <message id="NameMeanings.kUnicodeEncoding_6">
+        <source>Unicode full repertoire</source>
+        <translation>Unicode 全レパートリー</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_0">
+        <source>Roman</source>
+        <translation>ローマン</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_1">
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_2">
+        <source>Chinese (Traditional)</source>
+        <translation>中国語 (繁体字)</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_3">
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_4">
+        <source>Arabic</source>
+        <translation>アラビア語</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_5">
+        <source>Hebrew</source>
+        <translation>ヘブライ語</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_6">
+        <source>Greek</source>
+        <translation>ギリシャ語</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_7">
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_8">
+        <source>RSymbol</source>
+        <translation>RSymbol</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_9">
+        <source>Devanagari</source>
+        <translation>デーヴァナーガリー</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_10">
+        <source>Gurmukhi</source>
+        <translation>グルムキー</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_11">
+        <source>Gujarati</source>
+        <translation>グジャラート</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_12">
+        <source>Oriya</source>
+        <translation>オリヤー</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_13">
+        <source>Bengali</source>
+        <translation>ベンガル</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_14">
+        <source>Tamil</source>
+        <translation>タミル</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_15">
+        <source>Telugu</source>
+        <translation>テルグ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_16">
+        <source>Kannada</source>
+        <translation>カンナダ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_17">
+        <source>Malayalam</source>
+        <translation>マラヤーラム</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_18">
+        <source>Sinhalese</source>
+        <translation>シンハラ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_19">
+        <source>Burmese</source>
+        <translation>ビルマ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_20">
+        <source>Khmer</source>
+        <translation>クメール</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_21">
+        <source>Thai</source>
+        <translation>タイ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_22">
+        <source>Laotian</source>
+        <translation>ラオ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_23">
+        <source>Georgian</source>
+        <translation>ジョージア</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_24">
+        <source>Armenian</source>
+        <translation>アルメニア</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_25">
+        <source>Chinese (Simplified)</source>
+        <translation>中国語 (簡体字)</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_26">
+        <source>Tibetan</source>
+        <translation>チベット</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_27">
+        <source>Mongolian</source>
+        <translation>モンゴル</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_28">
+        <source>Geez</source>
+        <translation>ゲエズ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_29">
+        <source>Slavic</source>
+        <translation>スラブ</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_30">
+        <source>Vietnamese</source>
+        <translation>ベトナム</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_31">
+        <source>Sindhi</source>
+        <translation>シンド</translation>
+    </message>
+    <message id="NameMeanings.kMacEncoding_32">
+        <source>Uninterpreted</source>
+        <translation>解釈なし</translation>
+    </message>
+    <message id="NameMeanings.kIsoEncoding_0">
+        <source>7-bit ASCII</source>
+        <translation>7 ビット ASCII</translation>
+    </message>
+    <message id="NameMeanings.kIsoEncoding_1">
+        <source>ISO 10646</source>
+        <translation>ISO 10646</translation>
+    </message>
+    <message id="NameMeanings.kIsoEncoding_2">
+        <source>ISO 8859-1</source>
+        <translation>ISO 8859-1</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_0">
+        <source>Symbol</source>
+        <translation>シンボル</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_1">
+        <source>Unicode BMP</source>
+        <translation>Unicode BMP</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_2">
+        <source>Shift JIS</source>
+        <translation>シフト JIS</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_3">
+        <source>PRC</source>
+        <translation>中国 (PRC)</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_4">
+        <source>Big5</source>
+        <translation>Big5</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_5">
+        <source>Wansung</source>
+        <translation>Wansung</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_6">
+        <source>Johab</source>
+        <translation>Johab</translation>
+    </message>
+    <message id="NameMeanings.kWindowsEncoding_10">
+        <source>Unicode full repertoire</source>
+        <translation>Unicode 全レパートリー</translation>
+    </message>
+    <message id="NameMeanings.kNameID_0">
+        <source>Copyright notice</source>
+        <translation>著作権表示</translation>
+    </message>
+    <message id="NameMeanings.kNameID_1">
+        <source>Font family name</source>
+        <translation>フォントファミリー名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_2">
+        <source>Font subfamily name</source>
+        <translation>フォントサブファミリー名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_3">
+        <source>Unique font identifier</source>
+        <translation>フォント固有の識別子</translation>
+    </message>
+    <message id="NameMeanings.kNameID_4">
+        <source>Full font name</source>
+        <translation>フォントのフルネーム</translation>
+    </message>
+    <message id="NameMeanings.kNameID_5">
+        <source>Version string</source>
+        <translation>バージョン文字列</translation>
+    </message>
+    <message id="NameMeanings.kNameID_6">
+        <source>PostScript name</source>
+        <translation>PostScript 名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_7">
+        <source>Trademark</source>
+        <translation>商標</translation>
+    </message>
+    <message id="NameMeanings.kNameID_8">
+        <source>Manufacturer name</source>
+        <translation>製造元名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_9">
+        <source>Designer</source>
+        <translation>デザイナー</translation>
+    </message>
+    <message id="NameMeanings.kNameID_10">
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message id="NameMeanings.kNameID_11">
+        <source>URL of the vendor</source>
+        <translation>ベンダーの URL</translation>
+    </message>
+    <message id="NameMeanings.kNameID_12">
+        <source>URL of the designer</source>
+        <translation>デザイナーの URL</translation>
+    </message>
+    <message id="NameMeanings.kNameID_13">
+        <source>License description</source>
+        <translation>ライセンスの説明</translation>
+    </message>
+    <message id="NameMeanings.kNameID_14">
+        <source>License information URL</source>
+        <translation>ライセンス情報の URL</translation>
+    </message>
+    <message id="NameMeanings.kNameID_16">
+        <source>Typographic family name</source>
+        <translation>タイポグラフィック・ファミリー名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_17">
+        <source>Typographic subfamily name</source>
+        <translation>タイポグラフィック・サブファミリー名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_18">
+        <source>Compatible full name (Macintosh only)</source>
+        <translation>互換フルネーム (Macintosh のみ)</translation>
+    </message>
+    <message id="NameMeanings.kNameID_19">
+        <source>Sample text</source>
+        <translation>サンプルテキスト</translation>
+    </message>
+    <message id="NameMeanings.kNameID_20">
+        <source>PostScript CID findfont name</source>
+        <translation>PostScript CID findfont 名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_21">
+        <source>WWS family name</source>
+        <translation>WWS ファミリー名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_22">
+        <source>WWS subfamily name</source>
+        <translation>WWS サブファミリー名</translation>
+    </message>
+    <message id="NameMeanings.kNameID_23">
+        <source>Light background palette</source>
+        <translation>明るい背景用パレット</translation>
+    </message>
+    <message id="NameMeanings.kNameID_24">
+        <source>Dark background palette</source>
+        <translation>暗い背景用パレット</translation>
+    </message>
+    <message id="NameMeanings.kNameID_25">
+        <source>Variations PostScript name prefix</source>
+        <translation>バリエーション PostScript 名の接頭辞</translation>
+    </message>
 
     <!-- New messages of the cli work go below this line. -->
     <!-- (cli) -->

@@ -1,7 +1,10 @@
 #include "App.h"
 
 #include "app/SystemVersion.h"
+#include "common/Localized.h"
 #include "app/TerminationSignals.h"
+#include "common/MessageBoxHandler.h"
+#include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "menus/DesktopApplicationMenuItem.h"
 #include "menus/LocalizedMenu.h"
@@ -9,13 +12,12 @@
 #include "menus/MenuHandlers.h"
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
+#include "viewer/ListPaintRules.h"
 #include "viewer/Window1.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -39,8 +41,11 @@ App::App(int &argc, char **argv)
 
     // The session ends the application through a quit request, which closes
     // the window and so reaches Closing; nothing is restored from a session.
-    connect(this, &QGuiApplication::commitDataRequest, this,
-            [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+    // Nobody may be there to answer a box once the session is ending.
+    connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager &manager) {
+        manager.setRestartHint(QSessionManager::RestartNever);
+        StopShowingBoxes();
+    });
     connect(this, &QGuiApplication::saveStateRequest, this,
             [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
@@ -52,18 +57,17 @@ App::~App() = default;
 
 qint64 App::GetSystemVersionInt()
 {
-    QString text;
-    const QString swVers = QStandardPaths::findExecutable(QStringLiteral("sw_vers"));
-    if (!swVers.isEmpty()) {
-        QProcess process;
-        process.start(swVers, {QStringLiteral("-productVersion")});
-        process.waitForFinished(10000);
-        text = QString::fromLocal8Bit(process.readAllStandardOutput());
-    } else {
-        // "12" on Debian 12; "unknown" elsewhere reads as 0.
-        text = QSysInfo::productVersion();
-    }
-    return SystemVersion::Parse(text);
+    // The operating system's own record (VERSION_ID of os-release), never a
+    // program found on PATH: start-up must not run whatever lies there.
+    return SystemVersionOf(QSysInfo::productVersion());
+}
+
+qint64 App::SystemVersionOf(const QString &productVersion)
+{
+    // Rolling distributions (Arch, Debian sid) name no version; they are
+    // current systems, and the headings take the current, flat style.
+    const qint64 version = SystemVersion::Parse(productVersion);
+    return version > 0 ? version : ListPaintRules::kFlatHeaderVersion;
 }
 
 QIcon App::Icon()
@@ -138,24 +142,44 @@ bool App::_AppAbout_Action()
     box->setIconPixmap(Icon().pixmap(QSize(96, 96), box->devicePixelRatioF()));
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<p style=\"font-size:large\"><b>%1</b></p>").arg(applicationDisplayName()));
-    box->setInformativeText(QStringLiteral("Version %1\n\n© 2026 The Quorvane developers")
-                                .arg(applicationVersion()));
+    box->setInformativeText(kVersion().arg(applicationVersion()) + QStringLiteral("\n\n") + kRights());
     box->setStandardButtons(QMessageBox::Ok);
     box->show();
     m_about = box;
     return true;
 }
 
+QString App::kVersion()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("App.kVersion"), QStringLiteral("Version %1"));
+}
+
+QString App::kRights()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("App.kRights"), QStringLiteral("© 2026 The Quorvane developers"));
+}
+
 void App::localizeAboutMenu()
 {
-    const QString name = QFileInfo(applicationFilePath()).fileName();
+    // The name people know the application by, not the lower-case name of
+    // its executable.
+    const QString name = applicationDisplayName();
     if (DesktopApplicationMenuItem *item = MainMenuBar::AppAbout())
         item->SetText(AboutItemText(name, LocalizedMenu::kLang()));
+}
+
+void App::StopShowingBoxes()
+{
+    // From here on a failure is written to standard error, which a desktop
+    // session keeps in its journal, instead of waiting on a box.
+    Messages::SetHandler({});
+    MessageBoxHandler::CloseAll();
 }
 
 void App::QuitFromOutside()
 {
     m_quitRequested = true;
+    StopShowingBoxes();
     // As the Quit item does: the windows close first, so the viewer stores
     // its rectangle before Closing writes the settings.
     closeAllWindows();

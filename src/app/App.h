@@ -23,6 +23,9 @@ public:
     // until start-up has read it.
     static qint64 SystemVer;
     static qint64 GetSystemVersionInt();
+    // The integer for the system's own version text; a system that names no
+    // version counts as a current one.
+    static qint64 SystemVersionOf(const QString &productVersion);
 
     // The application's icon, also the window's and the About box's.
     static QIcon Icon();
@@ -44,7 +47,15 @@ public:
     void Closing();
 
     bool _AppAbout_Action();
+    // The About box's lines in the user's language; kVersion takes the
+    // version as %1.
+    static QString kVersion();
+    static QString kRights();
     void localizeAboutMenu();
+
+    // A termination request or the session's end: the boxes up are
+    // dismissed and no further one is shown; failures go to standard error.
+    static void StopShowingBoxes();
 
 private:
     void QuitFromOutside();

@@ -50,8 +50,11 @@ TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
+    // The application is ending and its settings are written: a second
+    // request arriving in its last moments must not turn a clean end into a
+    // death by signal, so it is ignored rather than given back its default.
     struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
+    action.sa_handler = SIG_IGN;
     sigemptyset(&action.sa_mask);
     for (const int signalNumber : kSignals)
         ::sigaction(signalNumber, &action, nullptr);

@@ -3,7 +3,9 @@
 #include "Messages.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace MessageBoxHandler {
@@ -22,7 +24,15 @@ QMessageBox::Icon ToQt(Messages::Icon icon)
     return QMessageBox::Information;
 }
 
-void ShowModal(const Messages::Box &box)
+QList<QPointer<QMessageBox>> &OpenBoxes()
+{
+    static QList<QPointer<QMessageBox>> boxes;
+    return boxes;
+}
+
+} // namespace
+
+void Show(const Messages::Box &box)
 {
     QMessageBox dialog(ToQt(box.icon), QApplication::applicationDisplayName(), box.message,
                        QMessageBox::NoButton, QApplication::activeWindow());
@@ -31,14 +41,24 @@ void ShowModal(const Messages::Box &box)
         dialog.addButton(QMessageBox::Ok);
     else
         dialog.addButton(box.button, QMessageBox::AcceptRole);
+    OpenBoxes().append(&dialog);
     dialog.exec();
+    OpenBoxes().removeAll(&dialog);
 }
 
-} // namespace
+void CloseAll()
+{
+    // Copied, since a closed box leaves the list from inside its own Show.
+    const QList<QPointer<QMessageBox>> boxes = OpenBoxes();
+    for (const QPointer<QMessageBox> &box : boxes) {
+        if (box)
+            box->done(QMessageBox::Ok);
+    }
+}
 
 void Install()
 {
-    Messages::SetHandler(ShowModal);
+    Messages::SetHandler(Show);
 }
 
 } // namespace MessageBoxHandler

@@ -1,32 +1,15 @@
 #include "GetFontNames.h"
 
-#include "AFDKO.h"
-#include "NameDumpParser.h"
+#include "FontDocument.h"
 #include "NameTable.h"
-#include "SpotRunner.h"
 
 bool GetFontNames(const QString &filePath, NameTable &dicNameTable, QString *errorMessage)
 {
     dicNameTable.removeAll();
-    const auto fail = [errorMessage](const QString &message) {
-        if (errorMessage)
-            *errorMessage = message;
-        return false;
-    };
-    if (AFDKO::spot.isEmpty())
-        return fail(QStringLiteral("There is no spot."));
-
-    const SpotRunner runner(AFDKO::spot);
-    const SpotRunner::Result result = runner.Run(filePath);
-    if (result.failure != SpotRunner::Failure::None)
-        return fail(runner.Describe(result));
-    if (result.output.isEmpty())
-        return fail(QStringLiteral("spot printed nothing"));
-
-    const int fonts = NameDumpParser::Parse(QString::fromUtf8(result.output), dicNameTable);
-    if (fonts == 0)
-        return fail(QStringLiteral("spot printed no name table"));
-    if (dicNameTable.isEmpty())
-        return fail(QStringLiteral("no font has a full name (name ID 4)"));
-    return true;
+    FontDocument document;
+    const bool ok = document.readNow(filePath);
+    dicNameTable = document.table();
+    if (!ok && errorMessage)
+        *errorMessage = document.failure();
+    return ok;
 }

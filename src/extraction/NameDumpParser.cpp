@@ -52,8 +52,7 @@ void ParseFont(QStringView piece, NameTable &table)
         }
         from = end + 1;
     }
-    if (!fullName.isEmpty() && !lines.isEmpty())
-        table.set(fullName, lines);
+    table.append(fullName, lines);
 }
 
 } // namespace

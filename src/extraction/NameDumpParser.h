@@ -13,9 +13,10 @@ namespace NameDumpParser {
 
 inline constexpr QStringView kMarker = u"### [name]";
 
-// Files every font of the dump under its full name, in dump order. The table
-// is not emptied first. Answers the number of fonts the dump holds (markers),
-// whether or not each had a full name.
+// Appends every font of the dump to the table, in dump order, whether or not
+// it has a full name or any record; only a marker that ends the output, with
+// nothing after it, is no font. The table is not emptied first. Answers the
+// number of markers.
 int Parse(QStringView dump, NameTable &table);
 
 // One dump line as a name record line (platform, encoding, language, name ID,

@@ -1,5 +1,6 @@
 #include "NameRecord.h"
 
+#include "DecodeUnicode.h"
 #include "NameTable.h"
 
 #include <limits>
@@ -59,4 +60,9 @@ NameRecord NameRecord::FromLine(const QString &line)
     record.mLanguageID = HexID(record.mFields.at(2));
     record.mNameID = DecimalID(record.mFields.at(3));
     return record;
+}
+
+QString NameRecord::ShownValue(int platformID, const QString &raw, bool decode)
+{
+    return decode && DecodesEscapes(platformID) ? DecodeUnicode(raw) : raw;
 }

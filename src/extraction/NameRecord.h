@@ -36,6 +36,14 @@ public:
     // The five fields as written: platform, encoding, language, name ID, value.
     const QStringList &fields() const { return mFields; }
 
+    // The one decoding rule. The Unicode (0) and Windows (3) platforms hold
+    // UTF-16, which spot writes with escaped code points; the value shown
+    // with decoding on has them turned into characters. Every other platform
+    // holds bytes of its own encodings, shown as spot wrote them.
+    static bool DecodesEscapes(int platformID) { return platformID == 0 || platformID == 3; }
+    static QString ShownValue(int platformID, const QString &raw, bool decode);
+    QString shownValue(bool decode) const { return ShownValue(mPlatformID, value(), decode); }
+
 private:
     QStringList mFields;
     int mPlatformID = kNoID;

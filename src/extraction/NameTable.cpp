@@ -1,28 +1,46 @@
 #include "NameTable.h"
 
-QStringList NameTable::value(const QString &key) const
+#include "common/Localized.h"
+
+#include <QSet>
+
+const NameTable::Font &NameTable::font(int index) const
 {
-    const auto found = mIndex.constFind(key);
-    return found == mIndex.constEnd() ? QStringList() : mValues.at(found.value());
+    static const Font none;
+    return index >= 0 && index < mFonts.size() ? mFonts.at(index) : none;
 }
 
-void NameTable::removeAll()
+void NameTable::append(const QString &fullName, const QStringList &lines)
 {
-    mKeys.clear();
-    mValues.clear();
-    mIndex.clear();
+    mFonts.append(Font{int(mFonts.size()), fullName, lines});
 }
 
-void NameTable::set(const QString &key, const QStringList &lines)
+QString NameTable::label(int index) const
 {
-    const auto found = mIndex.constFind(key);
-    if (found != mIndex.constEnd()) {
-        mValues[found.value()] = lines;
-        return;
+    return labels().value(index);
+}
+
+QStringList NameTable::labels() const
+{
+    // One pass: a collection of many fonts would otherwise compare each with
+    // every font before it.
+    const QString withoutFullName = kFontWithoutFullName();
+    const QString repeated = kRepeatedFullName();
+    QStringList out;
+    out.reserve(mFonts.size());
+    QSet<QString> seen;
+    for (const Font &font : mFonts) {
+        const int number = font.index + 1;
+        if (font.fullName.isEmpty())
+            out.append(withoutFullName.arg(number));
+        else if (seen.contains(font.fullName))
+            // In one pass: a "%1" in a full name is text, not a place to fill.
+            out.append(repeated.arg(font.fullName, QString::number(number)));
+        else
+            out.append(font.fullName);
+        seen.insert(font.fullName);
     }
-    mIndex.insert(key, mKeys.size());
-    mKeys.append(key);
-    mValues.append(lines);
+    return out;
 }
 
 QStringList NameTable::Fields(const QString &line)
@@ -40,4 +58,16 @@ QStringList NameTable::Fields(const QString &line)
     }
     fields.append(line.mid(start));
     return fields;
+}
+
+QString NameTable::kFontWithoutFullName(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("NameTable.kFontWithoutFullName",
+                                         QStringLiteral("Font %1 (no full name)"), languageCode);
+}
+
+QString NameTable::kRepeatedFullName(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("NameTable.kRepeatedFullName", QStringLiteral("%1 (font %2)"),
+                                         languageCode);
 }

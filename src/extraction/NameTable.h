@@ -1,31 +1,46 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The fonts of one file: full name -> the font's name record lines (five
-// tab-joined fields each). Keys answer in the order the fonts first appear in
-// the dump, which is the order of a collection; a later font with the same
-// full name replaces the records but keeps the first position.
+// The fonts of one file, every one of them in file order, each with its name
+// record lines (five tab-joined fields each). A collection may well hold two
+// fonts of one full name, or a font with none: each keeps its own place and
+// records, so no font is ever out of reach.
 class NameTable
 {
 public:
-    QStringList keys() const { return mKeys; }
-    QStringList value(const QString &key) const;
-    bool contains(const QString &key) const { return mIndex.contains(key); }
-    int count() const { return int(mKeys.size()); }
-    bool isEmpty() const { return mKeys.isEmpty(); }
-    void removeAll();
-    void set(const QString &key, const QStringList &lines);
+    struct Font
+    {
+        int index = 0;     // 0-based position in the file
+        QString fullName;  // the first non-empty name ID 4 as spot wrote it; empty when none
+        QStringList lines; // the name record lines, in the dump's order
+    };
+
+    const QList<Font> &fonts() const { return mFonts; }
+    // The font at a 0-based index; an index out of range answers an empty font.
+    const Font &font(int index) const;
+    int count() const { return int(mFonts.size()); }
+    bool isEmpty() const { return mFonts.isEmpty(); }
+    void removeAll() { mFonts.clear(); }
+    // Adds the next font of the file; its index is its position.
+    void append(const QString &fullName, const QStringList &lines);
+
+    // What a list of the fonts shows for each: the full name; "Font 2 (no
+    // full name)" for a font without one; and a full name that an earlier
+    // font already has is told apart by its 1-based number, "Alpha Regular
+    // (font 4)".
+    QString label(int index) const;
+    QStringList labels() const;
 
     // The five fields of a record line, or nothing when the line splits into
     // any other number. Made in one allocation: a font may hold thousands.
     static QStringList Fields(const QString &line);
 
+    static QString kFontWithoutFullName(const QString &languageCode = QString());
+    static QString kRepeatedFullName(const QString &languageCode = QString());
+
 private:
-    QStringList mKeys;
-    QList<QStringList> mValues;
-    QHash<QString, qsizetype> mIndex;
+    QList<Font> mFonts;
 };

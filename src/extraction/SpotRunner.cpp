@@ -1,15 +1,22 @@
 #include "SpotRunner.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
+#include "SpotProcess.h"
+
+#include "common/Localized.h"
+
+#include <QLocale>
 
 namespace {
 
-// Standard error is only ever shown as one line of a message.
-constexpr qsizetype kErrorOutputKept = 4096;
-
-// Real dumps are 1 KB to 1 MB.
-constexpr qint64 kFirstReserve = 1024 * 1024;
+// "spot [FATAL]: file error <premature EOF> [x.ttf]" -> "file error ...".
+QString WithoutPrefix(const QString &line)
+{
+    static const QLatin1String kTool("spot [");
+    const qsizetype close = line.indexOf(QLatin1String("]: "));
+    if (!line.startsWith(kTool) || close < 0)
+        return line;
+    return line.mid(close + 3);
+}
 
 QString FirstLine(const QByteArray &text)
 {
@@ -40,88 +47,11 @@ QStringList SpotRunner::Arguments(const QString &fontPath)
 
 SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
 {
-    Result result;
-
-    QProcess process;
-    process.setProgram(mSpotPath);
-    process.setArguments(Arguments(fontPath));
-    process.setStandardInputFile(QProcess::nullDevice());
-
-    // Both channels are drained as data arrives (the wait functions below emit
-    // readyRead), so that neither piles up in QProcess's own buffers. The dump
-    // is read straight into one buffer, which past the first MiB takes the
-    // whole cap at once: its pages only become resident as they are written,
-    // and no growth step copies the dump or holds it twice.
-    bool overflow = false;
-    QByteArray &output = result.output;
-    const auto drainOutput = [&] {
-        const qint64 available = process.bytesAvailable();
-        if (available <= 0)
-            return;
-        const qint64 size = output.size();
-        if (overflow || size + available > mOutputCap) {
-            process.readAllStandardOutput();
-            if (!overflow) {
-                overflow = true;
-                output = QByteArray();
-                process.kill();
-            }
-            return;
-        }
-        if (output.capacity() < size + available)
-            output.reserve(size + available > kFirstReserve ? mOutputCap : kFirstReserve);
-        output.resize(size + available);
-        const qint64 got = process.read(output.data() + size, available);
-        output.resize(size + qMax<qint64>(got, 0));
-    };
-    const auto drainError = [&] {
-        const QByteArray chunk = process.readAllStandardError();
-        const qsizetype room = kErrorOutputKept - result.errorOutput.size();
-        if (room > 0)
-            result.errorOutput += chunk.left(room);
-    };
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, drainOutput);
-    QObject::connect(&process, &QProcess::readyReadStandardError, drainError);
-
-    const QDeadlineTimer deadline(mTimeoutMs);
-    process.start();
-    if (!process.waitForStarted(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
-        result.failure = Failure::NotStarted;
-        result.processError = process.errorString();
-        process.kill();
-        process.waitForFinished(1000);
-        return result;
-    }
-
-    bool timedOut = false;
-    while (process.state() != QProcess::NotRunning) {
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining == 0) {
-            timedOut = true;
-            process.kill();
-            process.waitForFinished(2000);
-            break;
-        }
-        process.waitForFinished(int(qMin<qint64>(remaining, 1000)));
-    }
-    // Whatever is still buffered after the end.
-    drainOutput();
-    drainError();
-    result.exitCode = process.exitCode();
-
-    if (overflow)
-        result.failure = Failure::TooMuchOutput;
-    else if (timedOut)
-        result.failure = Failure::TimedOut;
-    else if (process.exitStatus() == QProcess::CrashExit)
-        result.failure = Failure::Crashed;
-    else if (process.exitCode() != 0)
-        result.failure = Failure::ExitStatus;
-    if (result.failure != Failure::None)
-        result.output = QByteArray();
-    else
-        result.output.squeeze();
-    return result;
+    SpotProcess process(mSpotPath);
+    process.setTimeout(mTimeoutMs);
+    process.setOutputCap(mOutputCap);
+    process.start(fontPath);
+    return process.wait();
 }
 
 QString SpotRunner::Describe(const Result &result) const
@@ -131,19 +61,68 @@ QString SpotRunner::Describe(const Result &result) const
     case Failure::None:
         return QString();
     case Failure::NotStarted:
-        return QStringLiteral("spot could not be started: %1").arg(result.processError);
+        return kNotStarted().arg(result.processError);
     case Failure::TimedOut:
-        return QStringLiteral("spot did not finish within %1 s and was stopped")
-            .arg(double(mTimeoutMs) / 1000.0);
+        return kTookTooLong().arg(QLocale::c().toString(double(mTimeoutMs) / 1000.0));
     case Failure::TooMuchOutput:
-        return QStringLiteral("spot printed more than %1 MiB and was stopped")
-            .arg(double(mOutputCap) / (1024 * 1024));
+        return kPrintedTooMuch().arg(QLocale::c().toString(double(mOutputCap) / (1024 * 1024)));
     case Failure::Crashed:
-        return words.isEmpty() ? QStringLiteral("spot crashed")
-                               : QStringLiteral("spot crashed: %1").arg(words);
+        return words.isEmpty() ? kCrashed() : kCrashedSaying().arg(words);
     case Failure::ExitStatus:
-        return words.isEmpty() ? QStringLiteral("spot failed with exit status %1").arg(result.exitCode)
-                               : words;
+        // spot says "bad file" of anything it cannot take for a font; its
+        // other messages (a truncated table, say) are passed on as spot said
+        // them, without its "spot [FATAL]: " in front.
+        if (words.contains(QLatin1String("bad file")))
+            return kNotAFontFile();
+        if (words.isEmpty())
+            return kExitStatus().arg(result.exitCode);
+        return kSpotSays().arg(WithoutPrefix(words));
     }
     return QString();
+}
+
+QString SpotRunner::kNotStarted(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kNotStarted", QStringLiteral("spot could not be started: %1"),
+                                         languageCode);
+}
+
+QString SpotRunner::kTookTooLong(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kTookTooLong", QStringLiteral("spot took longer than %1 s"),
+                                         languageCode);
+}
+
+QString SpotRunner::kPrintedTooMuch(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kPrintedTooMuch",
+                                         QStringLiteral("spot printed more than %1 MiB"), languageCode);
+}
+
+QString SpotRunner::kCrashed(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kCrashed", QStringLiteral("spot crashed"), languageCode);
+}
+
+QString SpotRunner::kCrashedSaying(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kCrashedSaying", QStringLiteral("spot crashed: %1"),
+                                         languageCode);
+}
+
+QString SpotRunner::kNotAFontFile(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kNotAFontFile", QStringLiteral("not a font file"),
+                                         languageCode);
+}
+
+QString SpotRunner::kExitStatus(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kExitStatus",
+                                         QStringLiteral("spot failed with exit status %1"), languageCode);
+}
+
+QString SpotRunner::kSpotSays(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kSpotSays", QStringLiteral("spot: %1"), languageCode);
 }

@@ -43,10 +43,22 @@ public:
     // it is not read as an option.
     static QStringList Arguments(const QString &fontPath);
 
+    // Runs spot to its end and answers what it did. Blocks: for the
+    // command-line tools and tests; a window uses SpotProcess.
     Result Run(const QString &fontPath) const;
 
-    // One line saying what went wrong, in spot's own words where it gave any.
+    // What went wrong, as one plain, translated sentence that a window can
+    // show after the file's name; spot's own words where they say more.
     QString Describe(const Result &result) const;
+
+    static QString kNotStarted(const QString &languageCode = QString());
+    static QString kTookTooLong(const QString &languageCode = QString());
+    static QString kPrintedTooMuch(const QString &languageCode = QString());
+    static QString kCrashed(const QString &languageCode = QString());
+    static QString kCrashedSaying(const QString &languageCode = QString());
+    static QString kNotAFontFile(const QString &languageCode = QString());
+    static QString kExitStatus(const QString &languageCode = QString());
+    static QString kSpotSays(const QString &languageCode = QString());
 
 private:
     QString mSpotPath;

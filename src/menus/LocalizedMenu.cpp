@@ -11,6 +11,11 @@ QString kFile(const QString &lang)
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFile"), QStringLiteral("&File"), lang);
 }
 
+QString kFileOpen(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileOpen"), QStringLiteral("&Open…"), lang);
+}
+
 QString kFileClose(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileClose"), QStringLiteral("&Close"), lang);

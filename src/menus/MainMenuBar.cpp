@@ -5,6 +5,7 @@
 #include "menus/CocoaMenuItemSelectAll.h"
 #include "menus/CocoaMenuItemUndo.h"
 #include "menus/DesktopApplicationMenuItem.h"
+#include "menus/DesktopMenuItem.h"
 #include "menus/DesktopQuitMenuItem.h"
 #include "menus/LocalizedMenu.h"
 #include "menus/MenuItemBringAllToFront.h"
@@ -59,11 +60,10 @@ void MainMenuBar::Untitled0()
 {
     const QString menu = QStringLiteral("FileMenu");
     AddMenu(menu, LocalizedMenu::kFile());
+    Add<DesktopMenuItem>(menu, QStringLiteral("FileOpen"), LocalizedMenu::kFileOpen(), QStringLiteral("Cmd+O"));
     Add<CocoaMenuItemClose>(menu, QStringLiteral("FileClose"), LocalizedMenu::kFileClose(), QStringLiteral("Cmd+W"));
-    Add<DesktopApplicationMenuItem>(menu, QStringLiteral("AppAbout"), QStringLiteral("About"));
     Add<DesktopApplicationMenuItem>(menu, QStringLiteral("FileSeparator1"), QStringLiteral("-"));
     Add<DesktopQuitMenuItem>(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"));
-    FindItem(QStringLiteral("AppAbout"))->setMenuRole(QAction::AboutRole);
 }
 
 void MainMenuBar::Untitled1()
@@ -101,7 +101,12 @@ void MainMenuBar::Untitled2()
     Add<DesktopMenuItem>(menu, QStringLiteral("UntitledSeparator1"), separator);
 }
 
+// Without an application menu, as on Linux desktops, About is looked for in
+// Help; start-up gives it its text.
 void MainMenuBar::Untitled3()
 {
-    AddMenu(QStringLiteral("HelpMenu"), LocalizedMenu::kHelp());
+    const QString menu = QStringLiteral("HelpMenu");
+    AddMenu(menu, LocalizedMenu::kHelp());
+    Add<DesktopApplicationMenuItem>(menu, QStringLiteral("AppAbout"), QStringLiteral("About"));
+    FindItem(QStringLiteral("AppAbout"))->setMenuRole(QAction::AboutRole);
 }

@@ -13,11 +13,13 @@ namespace Preferences {
 PrefsClass *Prefs = nullptr;
 QList<qint64> pWindowLTWH;
 bool pIsDecode = true;
+QString pOpenFolder;
 
 namespace {
 
 const QString kWindowLTWH = QStringLiteral("WindowLTWH");
 const QString kIsDecode = QStringLiteral("IsDecode");
+const QString kOpenFolder = QStringLiteral("OpenFolder");
 
 bool NoKeyDown()
 {
@@ -72,12 +74,19 @@ void Raed()
     }
     if (Prefs->Has(kIsDecode))
         pIsDecode = Prefs->Get(kIsDecode).toBool();
+    // Files written before there was an Open dialog have no folder; a value
+    // that is no text is no folder either, and the dialog starts at home.
+    if (Prefs->Has(kOpenFolder)) {
+        const QVariant folder = Prefs->Get(kOpenFolder);
+        pOpenFolder = folder.typeId() == QMetaType::QString ? folder.toString() : QString();
+    }
 }
 
 void SetDefault()
 {
     pWindowLTWH = {10, 60, 630, 300};
     pIsDecode = true;
+    pOpenFolder.clear();
 }
 
 void Save()
@@ -90,6 +99,10 @@ void Save()
         rectangle.append(value);
     Prefs->Set(kWindowLTWH, rectangle);
     Prefs->Set(kIsDecode, pIsDecode);
+    // Written only once there is one, so a file stays as it was for someone
+    // who never used the dialog.
+    if (!pOpenFolder.isEmpty())
+        Prefs->Set(kOpenFolder, pOpenFolder);
     // A failure has already been shown to the user by the store.
     Prefs->Save();
 }

@@ -6,7 +6,7 @@
 
 class PrefsClass;
 
-// The application's two persistent settings. They are read from the
+// The application's persistent settings. They are read from the
 // preferences file once at start-up (Raed) and written back once at shut-down
 // (Save); in between the viewer window reads and changes the properties
 // directly and the file is not touched.
@@ -19,13 +19,16 @@ extern PrefsClass *Prefs;
 extern QList<qint64> pWindowLTWH;
 // The Decode Unicode checkbox.
 extern bool pIsDecode;
+// The folder File > Open starts in: where the last file was opened from.
+// Empty until a file has been opened that way.
+extern QString pOpenFolder;
 
 void Initialize(const QString &appName);
 // Loads the settings into the properties, named for the executable file.
 // Holding Alt and Ctrl together while it runs throws the stored settings away.
 void Raed();
 void SetDefault();
-// Writes both properties into the file; does nothing before Raed.
+// Writes the properties into the file; does nothing before Raed.
 void Save();
 
 // How Raed learns whether the two reset keys are held. Both answer false

@@ -1,9 +1,11 @@
 #include "PrefsClass.h"
 
+#include "common/Localized.h"
 #include "common/Messages.h"
 #include "extraction/RegExUtil.h"
 #include "settings/PreferenceNotFoundException.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,29 +16,174 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const char *const kPrefsExtension = ".pref";
 
-QString Error1() { return QStringLiteral("Error 1: \u201CApplication Support\u201D is not writeable."); }
-QString Error2()
+QString Tr(const char *id, const char *english)
 {
-    return QStringLiteral("Error 2: Could not create a folder in \u201CApplication Support\u201D to save settings.");
+    return Localized::GetLocalizedString(id, QString::fromUtf8(english));
 }
-QString Error3() { return QStringLiteral("Error 3: Prefs folder is not writeable."); }
-QString Error4() { return QStringLiteral("Error 4: Prefs file is not writeable."); }
-QString Error5() { return QStringLiteral("Error 5: A IOException has occurred."); }
-QString Error6() { return QStringLiteral("Error 6: A JSONException has occurred."); }
-QString Error7() { return QStringLiteral("Error 7: A IOException has occurred."); }
-QString Error8() { return QStringLiteral("Error 8: A JSONException has occurred."); }
 
-bool IsWriteable(const QString &path)
+QString Native(const QString &path)
 {
-    return !path.isEmpty() && QFileInfo(path).isWritable();
+    return QDir::toNativeSeparators(path);
+}
+
+// The numbered messages keep their numbers, so that a user's report still
+// says which step failed; each names the path and the system's reason.
+QString Error1(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError1"), "Error 1: The configuration folder \u201C%1\u201D is not writeable: %2.")
+        .arg(Native(path), reason);
+}
+QString Error2(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError2"), "Error 2: Could not create the settings folder \u201C%1\u201D: %2.")
+        .arg(Native(path), reason);
+}
+QString Error3(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError3"), "Error 3: The settings folder \u201C%1\u201D is not writeable: %2.")
+        .arg(Native(path), reason);
+}
+QString Error4(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError4"), "Error 4: The settings file \u201C%1\u201D is not writeable: %2.")
+        .arg(Native(path), reason);
+}
+QString Error5Read(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError5Read"), "Error 5: The settings file \u201C%1\u201D could not be read: %2.")
+        .arg(Native(path), reason);
+}
+QString Error5Remove(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError5Remove"),
+              "Error 5: The settings file \u201C%1\u201D could not be deleted: %2.")
+        .arg(Native(path), reason);
+}
+QString Error6(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError6"), "Error 6: The settings file \u201C%1\u201D is not valid JSON: %2.")
+        .arg(Native(path), reason);
+}
+QString Error7(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError7"), "Error 7: The settings could not be saved to \u201C%1\u201D: %2.")
+        .arg(Native(path), reason);
+}
+QString Error8(const QString &path, const QString &reason)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kError8"),
+              "Error 8: The settings could not be written as JSON to \u201C%1\u201D: %2.")
+        .arg(Native(path), reason);
+}
+
+QString DefaultsNotSaved()
+{
+    return Tr(QT_TRID_NOOP("Preferences.kDefaultsNotSaved"),
+              "The default settings apply, and the settings of this session will not be saved.");
+}
+QString BadFileKept(const QString &aside)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kBadFileKept"),
+              "The default settings apply. The file is left as it is; when the settings are next saved, it is "
+              "renamed \u201C%1\u201D and a new one takes its place.")
+        .arg(Native(aside));
+}
+QString OldFileUnchanged()
+{
+    return Tr(QT_TRID_NOOP("Preferences.kOldFileUnchanged"), "The settings file is left as it was.");
+}
+QString StoredSettingsStay()
+{
+    return Tr(QT_TRID_NOOP("Preferences.kStoredSettingsStay"), "The stored settings stay in use.");
+}
+
+QString ReadOnlyReason()
+{
+    return Tr(QT_TRID_NOOP("Preferences.kReasonReadOnly"), "the file is read-only");
+}
+QString NotObjectReason()
+{
+    return Tr(QT_TRID_NOOP("Preferences.kReasonNotObject"), "it does not hold one JSON object");
+}
+QString JsonReason(const QJsonParseError &error)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kReasonJson"), "%1 at byte %2")
+        .arg(error.errorString())
+        .arg(error.offset);
+}
+QString TooLargeReason(qint64 size)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kReasonTooLarge"),
+              "it is %1 bytes long, and a settings file may hold at most %2 bytes")
+        .arg(size)
+        .arg(PrefsClass::kMaxFileSize);
+}
+QString NoJsonFormReason(const QString &key)
+{
+    return Tr(QT_TRID_NOOP("Preferences.kReasonNoJsonForm"), "the setting \u201C%1\u201D has no JSON form").arg(key);
+}
+
+QString NotRegularReason(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return Tr(QT_TRID_NOOP("Preferences.kReasonDirectory"), "it is a folder, not a regular file");
+    if (S_ISFIFO(mode))
+        return Tr(QT_TRID_NOOP("Preferences.kReasonFifo"), "it is a named pipe (FIFO), not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Tr(QT_TRID_NOOP("Preferences.kReasonDevice"), "it is a device, not a regular file");
+    if (S_ISSOCK(mode))
+        return Tr(QT_TRID_NOOP("Preferences.kReasonSocket"), "it is a socket, not a regular file");
+    return Tr(QT_TRID_NOOP("Preferences.kReasonNotRegular"), "it is not a regular file");
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Whether the folder can take new files, with the system's reason when not.
+bool FolderWriteable(const QString &path, QString &reason)
+{
+    if (path.isEmpty()) {
+        reason = SystemReason(ENOENT);
+        return false;
+    }
+    if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+// Root may write any file, but a file without its write bit was made
+// read-only on purpose and stays as it is.
+bool FileWriteable(const QString &path, QString &reason)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::access(name.constData(), W_OK) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    struct stat info = {};
+    if (::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR)) {
+        reason = ReadOnlyReason();
+        return false;
+    }
+    return true;
 }
 
 // QJsonValue::fromVariant answers null for what it cannot represent (a NaN,
@@ -82,6 +229,21 @@ qint64 ToInteger(const QString &piece)
     if (number < -kTwoPow63)
         return std::numeric_limits<qint64>::min();
     return qint64(number);
+}
+
+// The colon after an entry's quoted name, skipping escaped quotes inside the
+// name; an entry that does not start with a quote has its first colon.
+qsizetype NameEnd(const QString &entry)
+{
+    if (!entry.startsWith(QLatin1Char('"')))
+        return entry.indexOf(QLatin1Char(':'));
+    for (qsizetype i = 1; i < entry.size(); ++i) {
+        if (entry.at(i) == QLatin1Char('\\'))
+            ++i;
+        else if (entry.at(i) == QLatin1Char('"'))
+            return entry.indexOf(QLatin1Char(':'), i + 1);
+    }
+    return -1;
 }
 
 QString StripQuotes(const QString &part)
@@ -140,6 +302,24 @@ QVariant PrefsClass::Get(const QString &key) const
     return mPrefs.value(key).toVariant();
 }
 
+QString PrefsClass::KeptBadFilePath() const
+{
+    return mBadFileAside;
+}
+
+namespace {
+
+void Tell(const QString &message, const QString &explanation)
+{
+    Messages::Box box;
+    box.icon = Messages::Icon::Caution;
+    box.message = message;
+    box.explanation = explanation;
+    Messages::Show(box);
+}
+
+} // namespace
+
 bool PrefsClass::Load()
 {
     const QString dataFolder = ApplicationDataFolder();
@@ -147,44 +327,46 @@ bool PrefsClass::Load()
     // makes it when first needed, so a missing one is no reason to give up.
     if (!dataFolder.isEmpty() && !QFileInfo::exists(dataFolder))
         QDir().mkpath(dataFolder);
-    if (!IsWriteable(dataFolder)) {
-        Messages::MessageBox(Error1());
+    QString reason;
+    if (!FolderWriteable(dataFolder, reason)) {
+        Tell(Error1(dataFolder, reason), DefaultsNotSaved());
         return false;
     }
 
     const QString folder = SettingsFolderPath();
     if (!QFileInfo::exists(folder)) {
-        QDir().mkdir(folder);
-        if (!QFileInfo::exists(folder)) {
-            Messages::MessageBox(Error2());
+        const int made = ::mkdir(QFile::encodeName(folder).constData(), 0777);
+        const int error = errno;
+        if (made != 0 && !QFileInfo::exists(folder)) {
+            Tell(Error2(folder, SystemReason(error)), DefaultsNotSaved());
             return false;
         }
     }
-    if (!IsWriteable(folder)) {
-        Messages::MessageBox(Error3());
+    if (!FolderWriteable(folder, reason)) {
+        Tell(Error3(folder, reason), DefaultsNotSaved());
         return false;
     }
 
     mPrefsFile = QDir(folder).filePath(mAppName + QLatin1String(kPrefsExtension));
-    if (!QFileInfo::exists(mPrefsFile))
+    mBadFileAside.clear();
+    struct stat info = {};
+    // A link that leads nowhere counts as no file, as it does for every
+    // other program.
+    if (::stat(QFile::encodeName(mPrefsFile).constData(), &info) != 0)
         return false;
     // A file that could be read but not written back would lose this run's
     // settings at shut-down without the user knowing why; refuse it up front.
-    if (!IsWriteable(mPrefsFile)) {
-        Messages::MessageBox(Error4());
+    // Only a regular file is asked: a FIFO or a device is refused below
+    // without ever being opened.
+    if (S_ISREG(info.st_mode) && !FileWriteable(mPrefsFile, reason)) {
+        Tell(Error4(mPrefsFile, reason), DefaultsNotSaved());
         return false;
     }
 
-    QFile file(mPrefsFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Messages::MessageBox(Error5());
-        return false;
-    }
-    const QByteArray text = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        Messages::MessageBox(Error5());
+    QByteArray text;
+    if (!ReadPrefsFile(text, reason)) {
+        KeepBadFile();
+        Tell(Error5Read(mPrefsFile, reason), BadFileKept(mBadFileAside));
         return false;
     }
 
@@ -196,12 +378,80 @@ bool PrefsClass::Load()
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        Messages::MessageBox(Error6());
+        KeepBadFile();
+        const QString why = parseError.error != QJsonParseError::NoError ? JsonReason(parseError) : NotObjectReason();
+        Tell(Error6(mPrefsFile, why), BadFileKept(mBadFileAside));
         return false;
     }
     mPrefs = document.object();
     mUnwritableKeys.clear();
     return true;
+}
+
+bool PrefsClass::ReadPrefsFile(QByteArray &text, QString &reason) const
+{
+    const QByteArray name = QFile::encodeName(mPrefsFile);
+    struct stat info = {};
+    if (::stat(name.constData(), &info) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = NotRegularReason(info.st_mode);
+        return false;
+    }
+    if (info.st_size > kMaxFileSize) {
+        reason = TooLargeReason(info.st_size);
+        return false;
+    }
+    // Non-blocking, because the name may have become a FIFO since it was
+    // looked at, and opening a FIFO for reading waits for a writer.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    bool ok = ::fstat(descriptor, &info) == 0;
+    if (!ok) {
+        reason = SystemReason(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = NotRegularReason(info.st_mode);
+        ok = false;
+    }
+    // The size may grow while it is read; one byte past the limit tells.
+    text.clear();
+    char buffer[16384];
+    while (ok) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            reason = SystemReason(errno);
+            ok = false;
+        } else if (count == 0) {
+            break;
+        } else {
+            text.append(buffer, count);
+            if (text.size() > kMaxFileSize) {
+                reason = TooLargeReason(text.size());
+                ok = false;
+            }
+        }
+    }
+    ::close(descriptor);
+    return ok;
+}
+
+// Chooses the name under which the unusable file will be kept; nothing moves
+// until a save needs its place.
+void PrefsClass::KeepBadFile()
+{
+    const QString stem = mPrefsFile + QStringLiteral(".bad-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    mBadFileAside = aside;
 }
 
 QVariant PrefsClass::operator[](const QString &name) const
@@ -218,18 +468,70 @@ bool PrefsClass::Save()
 {
     if (mPrefsFile.isEmpty())
         return false;
-    if (!mUnwritableKeys.isEmpty()) {
-        Messages::MessageBox(Error8());
+    for (const QString &key : std::as_const(mUnwritableKeys)) {
+        Tell(Error8(mPrefsFile, NoJsonFormReason(key)), OldFileUnchanged());
         return false;
     }
-    const QByteArray text = QJsonDocument(mPrefs).toJson(QJsonDocument::Indented);
+    QByteArray text = QJsonDocument(mPrefs).toJson(QJsonDocument::Indented);
+    // Indenting a deeply nested member of the user's own can multiply its
+    // size a thousandfold; the compact form says the same.
+    if (text.size() > kMaxFileSize)
+        text = QJsonDocument(mPrefs).toJson(QJsonDocument::Compact);
+    // Never write what the next start would refuse to read.
+    if (text.size() > kMaxFileSize) {
+        Tell(Error8(mPrefsFile, TooLargeReason(text.size())), OldFileUnchanged());
+        return false;
+    }
 
-    // Written beside the old file and renamed over it, so that a crash, a kill
-    // or a full disk leaves either the old document or the new one, never an
-    // empty or cut-off file.
+    QString reason;
+    const QByteArray name = QFile::encodeName(mPrefsFile);
+    struct stat info = {};
+    if (mBadFileAside.isEmpty() && ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode)
+        && !FileWriteable(mPrefsFile, reason)) {
+        Tell(Error7(mPrefsFile, reason), OldFileUnchanged());
+        return false;
+    }
+    if (!mBadFileAside.isEmpty()) {
+        struct stat entry = {};
+        if (::lstat(name.constData(), &entry) == 0
+            && ::rename(name.constData(), QFile::encodeName(mBadFileAside).constData()) != 0) {
+            Tell(Error7(mPrefsFile, SystemReason(errno)), OldFileUnchanged());
+            return false;
+        }
+        mBadFileAside.clear();
+    }
+
+    if (!WriteText(text, reason)) {
+        Tell(Error7(mPrefsFile, reason), OldFileUnchanged());
+        return false;
+    }
+    return true;
+}
+
+// Written beside the old file and renamed over it, so that a crash, a kill or
+// a full disk leaves either the old document or the new one, never an empty
+// or cut-off file. Unbuffered, so that a write the disk refuses fails here
+// rather than unseen inside the commit.
+bool PrefsClass::WriteText(const QByteArray &text, QString &reason)
+{
     QSaveFile file(mPrefsFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !CommitFile(file)) {
-        Messages::MessageBox(Error7());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    qint64 written = 0;
+    while (written < text.size()) {
+        errno = 0;
+        const qint64 count = file.write(text.constData() + written, text.size() - written);
+        if (count <= 0) {
+            reason = errno != 0 ? SystemReason(errno) : file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        written += count;
+    }
+    if (!CommitFile(file)) {
+        reason = file.errorString();
         return false;
     }
     return true;
@@ -255,8 +557,11 @@ void PrefsClass::Remove()
     if (!QFileInfo::exists(folder))
         return;
     mPrefsFile = QDir(folder).filePath(mAppName + QLatin1String(kPrefsExtension));
-    if (QFileInfo::exists(mPrefsFile) && !QFile::remove(mPrefsFile))
-        Messages::MessageBox(Error5());
+    mBadFileAside.clear();
+    const QByteArray name = QFile::encodeName(mPrefsFile);
+    struct stat entry = {};
+    if (::lstat(name.constData(), &entry) == 0 && ::unlink(name.constData()) != 0)
+        Tell(Error5Remove(mPrefsFile, SystemReason(errno)), StoredSettingsStay());
 }
 
 bool PrefsClass::Has(const QString &key) const
@@ -325,9 +630,11 @@ StringDictionary PrefsClass::GetDictionary(const QString &key) const
         return result;
     const QStringList entries = text.split(QLatin1Char(','));
     for (const QString &entry : entries) {
-        const QStringList parts = entry.split(QLatin1Char(':'));
-        const QString name = StripQuotes(parts.at(0));
-        const QString value = StripQuotes(parts.size() > 1 ? parts.at(1) : QString());
+        // The value is everything after the colon that ends the name, so a
+        // time such as "10:30" or an address keeps its own colons.
+        const qsizetype colon = NameEnd(entry);
+        const QString name = StripQuotes(colon < 0 ? entry : entry.left(colon));
+        const QString value = StripQuotes(colon < 0 ? QString() : entry.mid(colon + 1));
         result.Set(name, value);
     }
     return result;

@@ -13,8 +13,13 @@ class QSaveFile;
 
 // One application's settings as a JSON document in memory, stored in
 // <configuration folder>/<appName>/<appName>.pref. It knows no setting of its
-// own. File failures are told to the user as numbered messages and end the
-// operation; a missing key is a PreferenceNotFoundException.
+// own. File failures are told to the user as numbered messages naming the
+// path and the system's reason, and end the operation; a missing key is a
+// PreferenceNotFoundException.
+//
+// The user's file is never lost: a save replaces it only once the new text is
+// completely on disk, and a file that exists but cannot be read or parsed is
+// kept, renamed aside, rather than overwritten.
 //
 // Calling order: construct; optionally Remove; Load (which also fixes where
 // Save writes); reads and writes; Save.
@@ -69,6 +74,13 @@ public:
     // Where Save writes; empty until Load or Remove has found the settings
     // folder.
     QString PrefsFilePath() const;
+    // Where the next Save first moves a file that Load could not use; empty
+    // when there is none to keep.
+    QString KeptBadFilePath() const;
+
+    // The real file is about a hundred bytes; anything this big is no
+    // settings file, and reading it whole would only cost memory and time.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 protected:
     // The last step of a save: replaces the old file by the fully written
@@ -77,6 +89,11 @@ protected:
 
 private:
     QString SettingsFolderPath() const;
+    // Reads the file at mPrefsFile into text; false with the reason when it
+    // is not a regular file of a sane size or cannot be read.
+    bool ReadPrefsFile(QByteArray &text, QString &reason) const;
+    void KeepBadFile();
+    bool WriteText(const QByteArray &text, QString &reason);
     QString CompactNodeText(const QString &key) const;
     QStringList ArrayPieces(const QString &key) const;
 
@@ -84,6 +101,7 @@ private:
     QString mPrefsFile;
     QString mAppName;
     QString mApplicationDataFolder;
+    QString mBadFileAside;
     // Keys whose value has no JSON form; JSON would silently write them as
     // null, so Save refuses instead.
     QSet<QString> mUnwritableKeys;

@@ -1,5 +1,6 @@
 #include "viewer/NameListModel.h"
 
+#include "common/Localized.h"
 #include "viewer/FinderCompare.h"
 
 #include <algorithm>
@@ -7,8 +8,12 @@
 
 QStringList NameListModel::RecordHeadings()
 {
-    return {QStringLiteral("Platform ID"), QStringLiteral("Encoding ID"),
-            QStringLiteral("Language ID"), QStringLiteral("Name ID"), QStringLiteral("Name value")};
+    using Localized::GetLocalizedString;
+    return {GetLocalizedString(QT_TRID_NOOP("NameListModel.kPlatformID"), QStringLiteral("Platform ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kEncodingID"), QStringLiteral("Encoding ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kLanguageID"), QStringLiteral("Language ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kNameID"), QStringLiteral("Name ID")),
+            GetLocalizedString(QT_TRID_NOOP("NameListModel.kNameValue"), QStringLiteral("Name value"))};
 }
 
 NameListModel::NameListModel(const QStringList &headings, QObject *parent)

@@ -1,8 +1,9 @@
 #include "Window1.h"
 
 #include "common/Localized.h"
-#include "extraction/DecodeUnicode.h"
 #include "extraction/GetFontNames.h"
+#include "extraction/NameRecord.h"
+#include "menus/LocalizedMenu.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
 #include "menus/ResponderChain.h"
@@ -19,8 +20,9 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QDir>
 #include <QDropEvent>
-#include <QFileIconProvider>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QActionGroup>
@@ -33,6 +35,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
 namespace {
@@ -186,6 +189,33 @@ private:
     std::function<void()> mToList;
 };
 
+// A menu title as running text: without its mnemonic, whether written "&Open"
+// or, as Japanese titles are, "開く(&O)".
+QString PlainMenuTitle(QString title)
+{
+    const qsizetype open = title.indexOf(QStringLiteral("(&"));
+    if (open >= 0 && title.indexOf(QLatin1Char(')'), open) == open + 3)
+        title.remove(open, 4);
+    QString plain;
+    plain.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i) == QLatin1Char('&') && i + 1 < title.size())
+            ++i;
+        plain.append(title.at(i));
+    }
+    return plain;
+}
+
+// The Open dialog starts where the last file was opened from, while that
+// folder is still there.
+QString OpenDialogFolder()
+{
+    const QString &folder = Preferences::pOpenFolder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::homePath();
+}
+
 } // namespace
 
 Window1 *Window1::Instance()
@@ -253,14 +283,29 @@ void Window1::CreateControls()
     // to 6 points before the checkbox, 25 more than designed, because the
     // desktop fonts here are wider and would cut "Includes 10 fonts" short.
     mLabel1 = new QLabel(QStringLiteral("Untitled"), content);
+    mLabel1->setTextFormat(Qt::PlainText);
     mLabel1->setObjectName(QStringLiteral("Label1"));
     locks->addWidget(mLabel1, QRect(378, 16, 125, 20), Qt::TopEdge | Qt::RightEdge);
 
-    mCheckBoxDecodeUnicode = new QCheckBox(QStringLiteral("Decode Unicode"), content);
+    mCheckBoxDecodeUnicode = new QCheckBox(kDecodeUnicode(), content);
     mCheckBoxDecodeUnicode->setObjectName(QStringLiteral("CheckBoxDecodeUnicode"));
     mCheckBoxDecodeUnicode->setChecked(false);
     locks->addWidget(mCheckBoxDecodeUnicode, QRect(509, 16, 134, 20), Qt::TopEdge | Qt::RightEdge);
     connect(mCheckBoxDecodeUnicode, &QCheckBox::toggled, this, &Window1::CheckBoxDecodeUnicode_ValueChanged);
+
+    // Centred in the list's empty area and passing clicks and drops through
+    // to it. Painted text alone reaches no screen reader: the list, where the
+    // focus starts, carries the same text as its description.
+    mListHint = new QLabel(mListBox1->viewport());
+    mListHint->setObjectName(QStringLiteral("ListHint"));
+    mListHint->setTextFormat(Qt::PlainText);
+    mListHint->setAlignment(Qt::AlignCenter);
+    mListHint->setWordWrap(true);
+    mListHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mListHint->hide();
+    auto *hintLayout = new QVBoxLayout(mListBox1->viewport());
+    hintLayout->setContentsMargins(24, 12, 24, 12);
+    hintLayout->addWidget(mListHint);
 
     // The label takes no focus, so the chain runs list, popup, checkbox.
     setTabOrder(mListBox1, mPopupMenu1);
@@ -296,6 +341,7 @@ void Window1::AddMenuHandlers()
                                  [this] { return _EditCopy_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditFind"),
                                  [this] { return _EditFind_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
 }
 
 QAction *Window1::MenuItem(const QString &name) const
@@ -431,8 +477,11 @@ void Window1::OpenFile(const QString &path)
 
 void Window1::GetFontNames(const QString &file)
 {
-    if (::GetFontNames(file, dicNameTable))
+    QString reason;
+    if (::GetFontNames(file, dicNameTable, &reason))
         ShowInWindow(file);
+    else
+        ShowReadFailure(file, reason);
 }
 
 void Window1::ShowInWindow(const QString &file)
@@ -441,16 +490,29 @@ void Window1::ShowInWindow(const QString &file)
         // Filling an empty popup selects its first row on the way; the
         // records are listed once, below, not once per added row.
         const QSignalBlocker blocker(mPopupMenu1);
-        mPopupMenu1->addItems(dicNameTable.keys());
+        mPopupMenu1->addItems(dicNameTable.labels());
         mPopupMenu1->setCurrentIndex(0);
     }
     PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
 
     const int n = dicNameTable.count();
-    mLabel1->setText(n == 1 ? QStringLiteral("1 font")
-                            : QStringLiteral("Includes ") + QString::number(n) + QStringLiteral(" fonts"));
+    mLabel1->setText(n == 1 ? kOneFont() : kIncludesFonts(n));
     NameFontPopup();
+    SetListHint(QString(), QPalette::Text);
     SetProxyIcon(file);
+}
+
+void Window1::ShowReadFailure(const QString &file, const QString &reason)
+{
+    SetListHint(kCannotRead(QFileInfo(file).fileName(), reason), QPalette::Text);
+}
+
+void Window1::SetListHint(const QString &text, QPalette::ColorRole role)
+{
+    mListHint->setForegroundRole(role);
+    mListHint->setText(text);
+    mListHint->setVisible(!text.isEmpty());
+    mListBox1->setAccessibleDescription(text.isEmpty() ? kRecordListDescription() : text);
 }
 
 void Window1::PopupMenu1_SelectionChanged(int index)
@@ -464,7 +526,7 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     const Qt::SortOrder sortOrder = mListBox1->SortOrder();
     mListBox1->RemoveAllRows();
     mListBox1->SortByColumn(sortColumn, sortOrder);
-    const QStringList lines = dicNameTable.value(mPopupMenu1->itemText(index));
+    const QStringList &lines = dicNameTable.font(index).lines;
     if (lines.isEmpty()) {
         MenuBarSelected();
         return;
@@ -498,13 +560,8 @@ void Window1::RunDecode()
     QStringList texts;
     texts.reserve(last + 1);
     for (int row = 0; row <= last; ++row) {
-        const QString raw = mListBox1->CellTagAt(row, 4);
-        if (!decode)
-            texts.append(raw);
-        else if (mListBox1->CellTextAt(row, 0).toInt() == 3)
-            texts.append(DecodeUnicode(raw));
-        else
-            texts.append(mListBox1->CellTextAt(row, 4));
+        const int platform = decode ? NameRecord::HexID(mListBox1->CellTextAt(row, 0)) : NameRecord::kNoID;
+        texts.append(NameRecord::ShownValue(platform, mListBox1->CellTagAt(row, 4), decode));
     }
     mListBox1->SetCellTextsOfColumn(4, texts);
 }
@@ -688,12 +745,39 @@ bool Window1::_EditCopyNameValue_Action()
     return true;
 }
 
+bool Window1::_FileOpen_Action()
+{
+    if (mOpenDialog) {
+        mOpenDialog->raise();
+        mOpenDialog->activateWindow();
+        return true;
+    }
+    auto *dialog = new QFileDialog(this, kOpenTitle());
+    dialog->setObjectName(QStringLiteral("OpenDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters({kFontFiles() + QStringLiteral(" (*.ttf *.otf *.ttc *.otc)"),
+                            kAllFiles() + QStringLiteral(" (*)")});
+    dialog->setDirectory(OpenDialogFolder());
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
+        Preferences::pOpenFolder = QFileInfo(file).absolutePath();
+        OpenFile(file);
+    });
+    mOpenDialog = dialog;
+    // Window-modal and not waited for: the application keeps its own event
+    // loop, so quitting or a signal while the dialog is up ends as usual.
+    dialog->open();
+    return true;
+}
+
 void Window1::Reset()
 {
     mPopupMenu1->clear();
     mListBox1->RemoveAllRows();
     mLabel1->setText(QString());
     NameFontPopup();
+    SetListHint(kDropHint(), QPalette::PlaceholderText);
     SetTitle(QStringLiteral("Quorvane"));
     MenuBarSelected();
 }
@@ -701,14 +785,59 @@ void Window1::Reset()
 void Window1::SetTitle(const QString &title)
 {
     setWindowFilePath(QString());
-    // A null icon gives the window the application's icon again.
-    setWindowIcon(QIcon());
     setWindowTitle(LiteralTitle(title));
 }
 
+// The title names the file; the icon stays the application's, by which the
+// window is found in the task bar and the window switcher.
 void Window1::SetProxyIcon(const QString &file)
 {
     setWindowFilePath(file);
     setWindowTitle(LiteralTitle(QFileInfo(file).fileName()));
-    setWindowIcon(QFileIconProvider().icon(QFileInfo(file)));
+}
+
+QString Window1::kDecodeUnicode()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kDecodeUnicode"), QStringLiteral("Decode Unicode"));
+}
+
+QString Window1::kOneFont()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kOneFont"), QStringLiteral("1 font"));
+}
+
+QString Window1::kIncludesFonts(int count)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kIncludesFonts"), QStringLiteral("Includes %1 fonts"))
+        .arg(count);
+}
+
+QString Window1::kDropHint()
+{
+    // The menu titles are the menu's own, so the hint names them as shown.
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kDropHint"),
+                                         QStringLiteral("Drop a font file here, or choose %1 ▸ %2"))
+        .arg(PlainMenuTitle(LocalizedMenu::kFile()), PlainMenuTitle(LocalizedMenu::kFileOpen()));
+}
+
+QString Window1::kCannotRead(const QString &fileName, const QString &reason)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotRead"),
+                                         QStringLiteral("Could not read “%1”:\n%2"))
+        .arg(fileName, reason);
+}
+
+QString Window1::kOpenTitle()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kOpenTitle"), QStringLiteral("Open Font"));
+}
+
+QString Window1::kFontFiles()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontFiles"), QStringLiteral("Font files"));
+}
+
+QString Window1::kAllFiles()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kAllFiles"), QStringLiteral("All files"));
 }

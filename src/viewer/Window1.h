@@ -3,10 +3,12 @@
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -26,7 +28,7 @@ public:
     static Window1 *Instance();
     ~Window1() override;
 
-    // The fonts of the file last read: full name -> name record lines.
+    // The fonts of the file last read, in file order; popup row n is font n.
     NameTable dicNameTable;
 
     myListBox *ListBox1() const { return mListBox1; }
@@ -37,7 +39,12 @@ public:
     QLineEdit *FindField() const { return mFindField; }
     QLabel *FindCount() const { return mFindCount; }
 
-    // What a drop of that one file does: empty the window, then read it.
+    // The line over the list while it is empty: the invitation of an empty
+    // window, or why the file last chosen shows nothing.
+    QLabel *ListHint() const { return mListHint; }
+
+    // What a drop of that one file does, and choosing it in File > Open:
+    // empty the window, then read it.
     void OpenFile(const QString &path);
     // Reads the file into dicNameTable and shows it when it held a font.
     void GetFontNames(const QString &file);
@@ -46,6 +53,19 @@ public:
     void SetTitle(const QString &title);
     void Reset();
     void RunDecode();
+    // Shows the file's name and why it shows no font, in place of the
+    // records; the window is Empty otherwise.
+    void ShowReadFailure(const QString &file, const QString &reason);
+
+    // The window's texts in the user's language.
+    static QString kDecodeUnicode();
+    static QString kOneFont();
+    static QString kIncludesFonts(int count);
+    static QString kDropHint();
+    static QString kCannotRead(const QString &fileName, const QString &reason);
+    static QString kOpenTitle();
+    static QString kFontFiles();
+    static QString kAllFiles();
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -86,6 +106,7 @@ public:
     WINDOW1_MENU_ITEM(FileSeparator1)
     WINDOW1_MENU_ITEM(AppAbout)
     WINDOW1_MENU_ITEM(FileClose)
+    WINDOW1_MENU_ITEM(FileOpen)
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -127,6 +148,9 @@ private:
     // Whether the keys go to the record list, seen through an open menu.
     bool ListHasFocus() const;
     void ShowListContextMenu(const QPoint &viewportPos);
+    bool _FileOpen_Action();
+
+    void SetListHint(const QString &text, QPalette::ColorRole role);
 
     int MenuBarHeight() const;
 
@@ -137,6 +161,8 @@ private:
     QWidget *mFindBar = nullptr;
     QLineEdit *mFindField = nullptr;
     QLabel *mFindCount = nullptr;
+    QLabel *mListHint = nullptr;
+    QPointer<QFileDialog> mOpenDialog;
     bool mOpened = false;
 };
 

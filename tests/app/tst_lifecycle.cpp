@@ -1,14 +1,17 @@
 #include "app/App.h"
+#include "common/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "menus/DesktopApplicationMenuItem.h"
 #include "menus/DesktopMenuItem.h"
 #include "menus/MainMenuBar.h"
+#include "menus/Translations.h"
 #include "placement/WindowsMenuList.h"
 #include "settings/Preferences.h"
 #include "viewer/Window1.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +27,10 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Each start-up runs in a child process of this test, because an application
 // starts only once per process. The child records what it sees at three
 // moments (while the settings are read, when the viewer window first shows,
@@ -33,6 +40,7 @@ namespace {
 
 const char kChildVariable[] = "TST_LIFECYCLE_ENDING";
 const char kArgumentVariable[] = "TST_LIFECYCLE_ARGUMENT";
+const char kBoxChildVariable[] = "TST_LIFECYCLE_BOX";
 
 QJsonObject Snapshot()
 {
@@ -141,9 +149,62 @@ int RunChild(App &app, const QString &ending, const QString &argument)
     return 0;
 }
 
+// Makes every later write to a file fail, as a full disk does at quit.
+void FailFileWrites()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A child with real message boxes, ended by real signals from the test. It
+// says on standard output when a box is up ("BOX" and its text) or, with no
+// box to wait for, when the window is up ("READY").
+int RunBoxChild(App &app, const QString &box)
+{
+    Translations::Install();
+    Messages::SetHandler([](const Messages::Box &shown) {
+        std::printf("BOX %s\n", shown.message.toUtf8().constData());
+        std::fflush(stdout);
+        MessageBoxHandler::Show(shown);
+    });
+    QTimer::singleShot(300, &app, [box] {
+        if (box != QLatin1String("none"))
+            FailFileWrites();
+        if (box == QLatin1String("quit")) {
+            Window1::Instance()->close();
+            return;
+        }
+        std::printf("READY\n");
+        std::fflush(stdout);
+    });
+    return app.Run();
+}
+
+// Stands where start-up once looked for the macOS version tool: it marks
+// that it ran, then takes its time.
+QString HostileToolFolder()
+{
+    static QTemporaryDir folder;
+    const QString tool = folder.filePath("sw_vers");
+    if (!QFileInfo::exists(tool)) {
+        QFile file(tool);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\nsleep 10\necho 10.9\n");
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther
+                                | QFile::ReadOther);
+        }
+    }
+    return folder.path();
+}
+
 QProcessEnvironment ChildEnvironment(const QString &configHome)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", HostileToolFolder() + ":" + environment.value("PATH"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("XDG_CONFIG_HOME", configHome);
     environment.insert("LANG", "C.UTF-8");
@@ -159,6 +220,11 @@ private Q_SLOTS:
     void startUpAndShutDown_data();
     void startUpAndShutDown();
     void missingSpotAlertsAndQuits();
+    void terminationClosesABoxAndQuits_data();
+    void terminationClosesABoxAndQuits();
+    void secondSignalDuringShutDownDoesNoHarm();
+    void systemVersionOf_data();
+    void systemVersionOf();
     void aboutItemText_data();
     void aboutItemText();
     void aboutBox();
@@ -189,12 +255,12 @@ void TestLifecycle::startUpAndShutDown_data()
     // minimum width, and that is what is saved.
     QTest::newRow("malformed settings")
         << "close" << QByteArray(R"({ "WindowLTWH": [1, 2,)") << QString()
-        << QJsonArray{"Error 6: A JSONException has occurred."} << QJsonArray{10, 60, 630, 300}
+        << QJsonArray{"Error 6"} << QJsonArray{10, 60, 630, 300}
         << QJsonObject{{"WindowLTWH", QJsonArray{10, 60, 650, 300}}, {"IsDecode", true}} << "Quorvane";
     // The window never opens; the settings are still written.
     QTest::newRow("SIGTERM while start-up shows a message")
         << "SIGTERM during a message" << QByteArray(R"({ "WindowLTWH": [1, 2,)") << QString()
-        << QJsonArray{"Error 6: A JSONException has occurred."} << QJsonArray{10, 60, 630, 300}
+        << QJsonArray{"Error 6"} << QJsonArray{10, 60, 630, 300}
         << QJsonObject{{"WindowLTWH", QJsonArray{10, 60, 630, 300}}, {"IsDecode", true}} << "";
     QTest::newRow("font given on the command line")
         << "close" << stored << QStringLiteral(QUORVANE_FIXTURES "/fonts/Single.ttf") << QJsonArray()
@@ -232,16 +298,23 @@ void TestLifecycle::startUpAndShutDown()
     QVERIFY2(!report.isEmpty(), child.readAllStandardError().constData());
 
     QCOMPARE(report["status"].toInt(), 0);
-    QCOMPARE(report["messages"].toArray(), messages);
+    // The numbers; the texts themselves are the settings tests' matter.
+    QJsonArray numbers;
+    for (const QJsonValue &message : report["messages"].toArray())
+        numbers.append(message.toString().section(QLatin1Char(':'), 0, 0));
+    QCOMPARE(numbers, messages);
 
     // Every earlier step of Opening had run when the settings were read, and
     // no window existed yet.
     const QJsonObject atRaed = report["atRaed"].toObject();
-    QVERIFY(atRaed["systemVer"].toInteger() > 0);
+    // The system's own version record, whatever it says or leaves out; no
+    // program from PATH was run for it.
+    QCOMPARE(atRaed["systemVer"].toInteger(), App::GetSystemVersionInt());
+    QVERIFY(!QFileInfo::exists(HostileToolFolder() + "/ran"));
     QVERIFY(QFileInfo(atRaed["spot"].toString()).isExecutable());
     QVERIFY(atRaed["autoQuit"].toBool());
     QVERIFY(atRaed["windowsMenu"].toBool());
-    QCOMPARE(atRaed["about"].toString(), "About " + name);
+    QCOMPARE(atRaed["about"].toString(), QStringLiteral("About Quorvane"));
     QVERIFY(!atRaed["windowExists"].toBool());
 
     // The window opened with the settings already read, or, with no title
@@ -287,6 +360,173 @@ void TestLifecycle::missingSpotAlertsAndQuits()
     QCOMPARE(errors.count("There is no spot."), 1);
     // It ended before reading the settings, so nothing was written either.
     QVERIFY(QDir(config.path()).isEmpty());
+}
+
+namespace {
+
+struct BoxRun
+{
+    QString config;
+    QString prefsPath;
+};
+
+// Starts the box child over a settings file of the given content and waits
+// until it reports the line that begins with the given word.
+bool StartBoxChild(QProcess &child, const QTemporaryDir &config, const QByteArray &settings, const QString &box,
+                   const QString &lang, const QByteArray &waitFor, QByteArray &line)
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QDir(config.path()).mkpath(name);
+    QFile file(config.filePath(name + "/" + name + ".pref"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(settings);
+    file.close();
+
+    QProcessEnvironment environment = ChildEnvironment(config.path());
+    environment.insert(kBoxChildVariable, box);
+    environment.insert("LANG", lang);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        if (child.canReadLine()) {
+            line = child.readLine().trimmed();
+            if (line.startsWith(waitFor))
+                return true;
+            continue;
+        }
+        if (!child.waitForReadyRead(200) && child.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestLifecycle::terminationClosesABoxAndQuits_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("boxText");
+
+    // A malformed file makes a box at start-up; a disk that takes nothing
+    // makes one at quit.
+    for (const auto &[number, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}}) {
+        QTest::addRow("%s during the start-up box", name) << number << "start-up" << "C.UTF-8"
+                                                          << QByteArray("BOX Error 6: ");
+        QTest::addRow("%s during the quit box", name) << number << "quit" << "C.UTF-8" << QByteArray("BOX Error 7: ");
+    }
+    QTest::newRow("SIGTERM during the start-up box, in Japanese")
+        << int(SIGTERM) << "start-up" << "ja_JP.UTF-8" << QByteArray("BOX エラー 6: 設定ファイル");
+    // Asked from outside to end, the application shows no box at all: the
+    // failure goes to standard error.
+    QTest::newRow("SIGTERM with a save that fails") << int(SIGTERM) << "failing save" << "C.UTF-8" << QByteArray();
+}
+
+void TestLifecycle::terminationClosesABoxAndQuits()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QString, box);
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, boxText);
+
+    const QByteArray stored = R"({ "WindowLTWH": [60, 80, 660, 320], "IsDecode": false })";
+    const QByteArray malformed = R"({ "WindowLTWH": [1, 2,)";
+    const bool startUp = box == QLatin1String("start-up");
+    QTemporaryDir config;
+    QProcess child;
+    QByteArray line;
+    QVERIFY2(StartBoxChild(child, config, startUp ? malformed : stored, box, lang,
+                           boxText.isEmpty() ? QByteArray("READY") : boxText, line),
+             line.constData());
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(::kill(child.processId(), signalNumber), 0);
+    QVERIFY(child.waitForFinished(10000));
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("ended %1 ms after the signal").arg(elapsed)));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    const QByteArray output = line + '\n' + child.readAllStandardOutput();
+    QCOMPARE(output.count("BOX "), boxText.isEmpty() ? 0 : 1);
+
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString folder = config.filePath(name);
+    QFile file(folder + "/" + name + ".pref");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    if (startUp) {
+        // The settings had been read: saved once, with the malformed file kept.
+        QCOMPARE(QJsonDocument::fromJson(content).object(),
+                 (QJsonObject{{"WindowLTWH", QJsonArray{10, 60, 630, 300}}, {"IsDecode", true}}));
+        const QStringList kept = QDir(folder).entryList({name + ".pref.bad-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile keptFile(folder + "/" + kept.constFirst());
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), malformed);
+    } else {
+        // The save failed: the file is as it was.
+        QCOMPARE(content, stored);
+    }
+    if (box == QLatin1String("failing save")) {
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(errors.contains("Error 7: "), errors.constData());
+    }
+}
+
+// A second request while the first is being carried out, the way a session
+// and a terminal both ask at logout.
+void TestLifecycle::secondSignalDuringShutDownDoesNoHarm()
+{
+    for (int run = 0; run < 4; ++run) {
+        QTemporaryDir config;
+        QProcess child;
+        QByteArray line;
+        QVERIFY2(StartBoxChild(child, config, R"({ "IsDecode": false })", "none", "C.UTF-8", "READY", line),
+                 line.constData());
+        // The first request, then a second every millisecond until the end,
+        // so that one arrives at every stage of shut-down.
+        const pid_t pid = child.processId();
+        QCOMPARE(::kill(pid, run % 2 ? SIGINT : SIGTERM), 0);
+        QElapsedTimer timer;
+        timer.start();
+        while (!child.waitForFinished(1) && timer.elapsed() < 10000)
+            ::kill(pid, SIGHUP);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QFile file(config.filePath(name + "/" + name + ".pref"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(saved.value("IsDecode"), QJsonValue(false));
+        QCOMPARE(saved.value("WindowLTWH").toArray().size(), 4);
+    }
+}
+
+void TestLifecycle::systemVersionOf_data()
+{
+    QTest::addColumn<QString>("productVersion");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("Debian 12") << "12" << qint64(120000);
+    QTest::newRow("Ubuntu 24.04") << "24.04" << qint64(240400);
+    QTest::newRow("openSUSE Leap 15.5") << "15.5" << qint64(150500);
+    // Arch and Debian sid have no VERSION_ID: a current system, flat headings.
+    QTest::newRow("no version") << "unknown" << qint64(110000);
+    QTest::newRow("empty") << "" << qint64(110000);
+}
+
+void TestLifecycle::systemVersionOf()
+{
+    QFETCH(QString, productVersion);
+    QFETCH(qint64, expected);
+    QCOMPARE(App::SystemVersionOf(productVersion), expected);
 }
 
 void TestLifecycle::aboutItemText_data()
@@ -337,6 +577,8 @@ void TestLifecycle::aboutBox()
 int main(int argc, char **argv)
 {
     App app(argc, argv);
+    if (qEnvironmentVariableIsSet(kBoxChildVariable))
+        return RunBoxChild(app, qEnvironmentVariable(kBoxChildVariable));
     if (qEnvironmentVariableIsSet(kChildVariable))
         return RunChild(app, qEnvironmentVariable(kChildVariable), qEnvironmentVariable(kArgumentVariable));
     TestLifecycle test;

@@ -20,6 +20,14 @@ QString Font(const QString &name)
     return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
 }
 
+QStringList FullNames(const NameTable &table)
+{
+    QStringList names;
+    for (const NameTable::Font &font : table.fonts())
+        names << font.fullName;
+    return names;
+}
+
 } // namespace
 
 class TestGetFontNames : public QObject
@@ -66,13 +74,17 @@ private Q_SLOTS:
             << Font("Trio.ttc") << true
             << QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"} << 7 << "";
         QTest::newRow("duplicate full names")
-            << Font("Twins.ttc") << true << QStringList{"Quorvane Twin", "Quorvane Other"} << 7 << "";
+            << Font("Twins.ttc") << true << QStringList{"Quorvane Twin", "Quorvane Other", "Quorvane Twin"} << 7
+            << "";
+        QTest::newRow("namesakes and a font without a full name")
+            << Font("Namesakes.ttc") << true << QStringList{"Alpha Regular", "Beta Regular", "", "Alpha Regular"}
+            << 7 << "";
         QTest::newRow("3,000 records") << Font("Many.ttf") << true << QStringList{"Quorvane Many"} << 3000 << "";
-        QTest::newRow("text file") << Font("NotAFont.ttf") << false << QStringList() << 0 << "bad file";
-        QTest::newRow("empty file") << Font("Empty.otf") << false << QStringList() << 0 << "bad file";
-        QTest::newRow("no full name") << Font("NoFullName.ttf") << false << QStringList() << 0
-                                      << "no font has a full name (name ID 4)";
-        QTest::newRow("missing file") << Font("Missing.ttf") << false << QStringList() << 0 << "bad file";
+        QTest::newRow("text file") << Font("NotAFont.ttf") << false << QStringList() << 0 << "not a font file";
+        QTest::newRow("empty file") << Font("Empty.otf") << false << QStringList() << 0 << "not a font file";
+        QTest::newRow("no full name") << Font("NoFullName.ttf") << true << QStringList{""} << 2 << "";
+        QTest::newRow("missing file") << Font("Missing.ttf") << false << QStringList() << 0
+                                      << "No such file or directory";
         QTest::newRow("folder") << QStringLiteral(QUORVANE_FIXTURES) << false << QStringList() << 0
                                 << "Is a directory";
     }
@@ -87,9 +99,9 @@ private Q_SLOTS:
         NameTable table;
         QString message;
         QCOMPARE(GetFontNames(file, table, &message), ok);
-        QCOMPARE(table.keys(), keys);
+        QCOMPARE(FullNames(table), keys);
         if (ok) {
-            QCOMPARE(table.value(keys.first()).size(), recordsOfFirst);
+            QCOMPARE(table.font(0).lines.size(), recordsOfFirst);
             QVERIFY(message.isEmpty());
         } else {
             QVERIFY2(message.contains(error), qPrintable(message));
@@ -104,6 +116,8 @@ private Q_SLOTS:
         QTest::newRow("Single") << "Single.ttf";
         QTest::newRow("Trio") << "Trio.ttc";
         QTest::newRow("Many") << "Many.ttf";
+        QTest::newRow("Namesakes") << "Namesakes.ttc";
+        QTest::newRow("Wide") << "Wide.ttf";
     }
     void capturedDumpsMatchSpot()
     {
@@ -139,8 +153,8 @@ private Q_SLOTS:
         const bool ok = GetFontNames(name, table);
         QDir::setCurrent(before);
         QVERIFY(ok);
-        QCOMPARE(table.keys(), QStringList{"Quorvane Single"});
-        QCOMPARE(table.value("Quorvane Single").size(), 21);
+        QCOMPARE(FullNames(table), QStringList{"Quorvane Single"});
+        QCOMPARE(table.font(0).lines.size(), 21);
         QVERIFY(!QFile::exists(dir.filePath("pwned")));
     }
 
@@ -153,9 +167,9 @@ private Q_SLOTS:
         NameTable table;
         QVERIFY(GetFontNames(file, table));
         QCOMPARE(table.count(), 10);
-        QCOMPARE(table.keys().first(), QStringLiteral("Noto Sans CJK JP"));
-        QCOMPARE(table.keys().last(), QStringLiteral("Noto Sans Mono CJK HK"));
-        QVERIFY(table.value("Noto Sans CJK JP").contains("3\t1\t409\t0\t\\00a9 2014-2021 Adobe (http://www.adobe.com/)."));
+        QCOMPARE(table.font(0).fullName, QStringLiteral("Noto Sans CJK JP"));
+        QCOMPARE(table.font(9).fullName, QStringLiteral("Noto Sans Mono CJK HK"));
+        QVERIFY(table.font(0).lines.contains("3\t1\t409\t0\t\\00a9 2014-2021 Adobe (http://www.adobe.com/)."));
     }
 
     void failedReadLeavesTableEmpty()

@@ -15,15 +15,13 @@ QString Dump(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-// The whole table as "key => record" lines, in order.
+// The whole table as "full name => record" lines, in order.
 QStringList Flatten(const NameTable &table)
 {
     QStringList out;
-    const QStringList keys = table.keys();
-    for (const QString &key : keys) {
-        const QStringList lines = table.value(key);
-        for (const QString &line : lines)
-            out << key + QStringLiteral(" => ") + line;
+    for (const NameTable::Font &font : table.fonts()) {
+        for (const QString &line : font.lines)
+            out << font.fullName + QStringLiteral(" => ") + line;
     }
     return out;
 }
@@ -70,8 +68,8 @@ private Q_SLOTS:
             << head + "[ 0]={ 3, 1, 409,  04,   1,0000} [0000]=<A>\n"
                       "[ 1]={ 3, 1, 409, 4 ,   1,0000} [0000]=<B>\n"
             << 1 << QStringList{"B => 3\t1\t409\t04\tA", "B => 3\t1\t409\t4\tB"};
-        QTest::newRow("no full name: no entry")
-            << head + "[ 0]={ 3, 1, 409,   1,   1,0000} [0000]=<A>\n" << 1 << QStringList();
+        QTest::newRow("no full name: kept with an empty one")
+            << head + "[ 0]={ 3, 1, 409,   1,   1,0000} [0000]=<A>\n" << 1 << QStringList{" => 3\t1\t409\t1\tA"};
         QTest::newRow("full name keeps its escapes")
             << head + "[ 0]={ 3, 1, 409,   4,   8,0000} [0000]=<Caf\\00e9>\n"
             << 1 << QStringList{"Caf\\00e9 => 3\t1\t409\t4\tCaf\\00e9"};
@@ -114,13 +112,14 @@ private Q_SLOTS:
             << head + "[ 0]={ 3, 1, 409,   8,  22,001a} [001a]=<### [name]x>\n"
                       "[ 1]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
             << 1 << QStringList{"A => 3\t1\t409\t8\t### [name]x", "A => 3\t1\t409\t4\tA"};
-        QTest::newRow("same full name: later records, first position")
+        QTest::newRow("same full name: each font in its own place")
             << head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
                    + head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
                    + head + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
                             "[ 1]={ 3, 1, 409,   1,   1,0000} [0000]=<again>\n"
             << 3
-            << QStringList{"A => 3\t1\t409\t4\tA", "A => 3\t1\t409\t1\tagain", "B => 3\t1\t409\t4\tB"};
+            << QStringList{"A => 3\t1\t409\t4\tA", "B => 3\t1\t409\t4\tB", "A => 3\t1\t409\t4\tA",
+                           "A => 3\t1\t409\t1\tagain"};
     }
     void shapes()
     {
@@ -137,8 +136,9 @@ private Q_SLOTS:
     {
         NameTable table;
         QCOMPARE(NameDumpParser::Parse(Dump("Single.ttf.txt"), table), 1);
-        QCOMPARE(table.keys(), QStringList{"Quorvane Single"});
-        const QStringList records = table.value("Quorvane Single");
+        QCOMPARE(table.count(), 1);
+        QCOMPARE(table.font(0).fullName, "Quorvane Single");
+        const QStringList records = table.font(0).lines;
         QCOMPARE(records.size(), 21);
         QCOMPARE(records.at(0), "0\t3\t0\t1\tQuorvane");
         QCOMPARE(records.at(1), "0\t3\t0\t4\t");
@@ -162,9 +162,9 @@ private Q_SLOTS:
     {
         NameTable table;
         QCOMPARE(NameDumpParser::Parse(Dump("Wide.ttf.txt"), table), 1);
-        QCOMPARE(table.keys(), QStringList{"Quorvane Wide"});
+        QCOMPARE(table.font(0).fullName, "Quorvane Wide");
         QList<QList<int>> ids;
-        const QStringList lines = table.value("Quorvane Wide");
+        const QStringList lines = table.font(0).lines;
         for (const QString &line : lines) {
             const NameRecord record = NameRecord::FromLine(line);
             QVERIFY2(record.isValid(), qPrintable(line));
@@ -182,53 +182,70 @@ private Q_SLOTS:
         QCOMPARE(ids, expected);
         // The shown text stays as spot wrote it.
         QCOMPARE(lines.at(4), "a\t0\t0\t1\ty");
-        QCOMPARE(lines.at(5), "13\t1234\tabcd\t4\tx");
+        QCOMPARE(lines.at(5), "13\t1234\tabcd\t4\t\\00e9");
     }
 
+    // Every font of the file, in file order, with its index: namesakes and
+    // fonts without a full name or without any record included.
     void collections_data()
     {
         QTest::addColumn<QString>("dump");
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<int>("recordsOfFirst");
+        QTest::addColumn<QStringList>("fullNames");
+        QTest::addColumn<QList<int>>("recordCounts");
 
         QTest::newRow("three fonts in collection order")
-            << "Trio.ttc.txt" << QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"} << 7;
+            << Dump("Trio.ttc.txt") << QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"}
+            << QList<int>{7, 7, 7};
         QTest::newRow("duplicate full names")
-            << "Twins.ttc.txt" << QStringList{"Quorvane Twin", "Quorvane Other"} << 7;
-        QTest::newRow("no full name") << "NoFullName.ttf.txt" << QStringList() << 0;
-        QTest::newRow("3,000 records") << "Many.ttf.txt" << QStringList{"Quorvane Many"} << 3000;
+            << Dump("Twins.ttc.txt") << QStringList{"Quorvane Twin", "Quorvane Other", "Quorvane Twin"}
+            << QList<int>{7, 7, 7};
+        QTest::newRow("namesakes and a font without a full name")
+            << Dump("Namesakes.ttc.txt") << QStringList{"Alpha Regular", "Beta Regular", "", "Alpha Regular"}
+            << QList<int>{7, 7, 2, 7};
+        QTest::newRow("no full name") << Dump("NoFullName.ttf.txt") << QStringList{""} << QList<int>{2};
+        QTest::newRow("3,000 records") << Dump("Many.ttf.txt") << QStringList{"Quorvane Many"} << QList<int>{3000};
+        QTest::newRow("a name table without records")
+            << QString::fromLatin1(kHead) + QString::fromLatin1(kHead) + "[ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
+            << QStringList{"", "B"} << QList<int>{0, 1};
     }
     void collections()
     {
         QFETCH(QString, dump);
-        QFETCH(QStringList, keys);
-        QFETCH(int, recordsOfFirst);
+        QFETCH(QStringList, fullNames);
+        QFETCH(QList<int>, recordCounts);
         NameTable table;
-        NameDumpParser::Parse(Dump(dump), table);
-        QCOMPARE(table.keys(), keys);
-        QCOMPARE(table.count(), keys.size());
-        if (!keys.isEmpty())
-            QCOMPARE(table.value(keys.first()).size(), recordsOfFirst);
+        QCOMPARE(NameDumpParser::Parse(dump, table), int(fullNames.size()));
+        QStringList names;
+        QList<int> counts;
+        for (const NameTable::Font &font : table.fonts()) {
+            QCOMPARE(font.index, int(names.size()));
+            names << font.fullName;
+            counts << int(font.lines.size());
+        }
+        QCOMPARE(names, fullNames);
+        QCOMPARE(counts, recordCounts);
     }
 
-    void laterTwinWins()
+    void eachNamesakeKeepsItsOwnRecords()
     {
         NameTable table;
         NameDumpParser::Parse(Dump("Twins.ttc.txt"), table);
-        QVERIFY(table.value("Quorvane Twin").contains("3\t1\t409\t2\tSecond"));
-        QVERIFY(!table.value("Quorvane Twin").contains("3\t1\t409\t2\tFirst"));
+        QVERIFY(table.font(0).lines.contains("3\t1\t409\t2\tFirst"));
+        QVERIFY(!table.font(0).lines.contains("3\t1\t409\t2\tSecond"));
+        QVERIFY(table.font(2).lines.contains("3\t1\t409\t2\tSecond"));
     }
 
     void parseDoesNotEmptyButRemoveAllDoes()
     {
         NameTable table;
-        table.set("Old", {"3\t1\t409\t4\tOld"});
+        table.append("Old", {"3\t1\t409\t4\tOld"});
         NameDumpParser::Parse(Dump("Trio.ttc.txt"), table);
-        QCOMPARE(table.keys().first(), QStringLiteral("Old"));
+        QCOMPARE(table.count(), 4);
+        QCOMPARE(table.font(0).fullName, QStringLiteral("Old"));
+        QCOMPARE(table.font(3).index, 3);
         table.removeAll();
         QVERIFY(table.isEmpty());
-        QVERIFY(!table.contains("Old"));
-        QCOMPARE(table.value("Old"), QStringList());
+        QCOMPARE(table.font(0).lines, QStringList());
     }
 };
 

@@ -50,6 +50,29 @@ private Q_SLOTS:
         if (record.isValid())
             QCOMPARE(record.fields().join(QLatin1Char('\t')), line);
     }
+
+    // Only the platforms that hold UTF-16 are decoded; a platform read from
+    // its last digit alone (0x13 as 3) would decode bytes as if they were.
+    void shownValue_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("decoded");
+
+        QTest::newRow("Unicode platform") << "0\t3\t0\t1\tuni \\00e9" << "uni \u00e9";
+        QTest::newRow("Windows platform") << "3\t1\t409\t1\tCaf\\00e9" << "Caf\u00e9";
+        QTest::newRow("Macintosh platform") << "1\t0\t0\t1\tCaf\\00e9" << "Caf\\00e9";
+        QTest::newRow("platform 0x13") << "13\t1234\tabcd\t4\t\\00e9" << "\\00e9";
+        QTest::newRow("platform 0x30") << "30\t1\t409\t4\t\\00e9" << "\\00e9";
+        QTest::newRow("platform that is no number") << "x\t1\t409\t4\t\\00e9" << "\\00e9";
+    }
+    void shownValue()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, decoded);
+        const NameRecord record = NameRecord::FromLine(line);
+        QCOMPARE(record.shownValue(true), decoded);
+        QCOMPARE(record.shownValue(false), record.value());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNameRecord)

@@ -98,30 +98,33 @@ private Q_SLOTS:
         qInfo("hostile font: stopped after %lld ms, peak resident %lld MiB (was %lld MiB)",
               elapsed, peakAfter / 1024, peakBefore / 1024);
 
-        QCOMPARE(message, QStringLiteral("spot printed more than 64 MiB and was stopped"));
+        QCOMPARE(message, QStringLiteral("spot printed more than 64 MiB"));
         QVERIFY(table.isEmpty());
         QVERIFY(elapsed < SpotRunner::kTimeoutMs);
         // The cap itself and little more; unbounded it would be ~800 MB.
         QVERIFY2(peakAfter - peakBefore < 96 * 1024, qPrintable(QString::number(peakAfter)));
     }
 
-    void fifoTimesOut()
+    // spot given a FIFO waits for a writer that never comes: the run ends at
+    // the time-out, here narrowed so the test need not wait the real 10 s.
+    void stalledSpotTimesOut()
     {
         QTemporaryDir dir;
         const QString fifo = dir.filePath("Font.ttf");
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
+        SpotRunner runner(AFDKO::spot);
+        runner.setTimeout(300);
         QElapsedTimer clock;
         clock.start();
-        NameTable table;
-        QString message;
-        QVERIFY(!GetFontNames(fifo, table, &message));
+        const SpotRunner::Result result = runner.Run(fifo);
         const qint64 elapsed = clock.elapsed();
-        qInfo("FIFO: stopped after %lld ms", elapsed);
 
-        QCOMPARE(message, QStringLiteral("spot did not finish within 10 s and was stopped"));
-        QVERIFY(elapsed >= SpotRunner::kTimeoutMs - 100);
-        QVERIFY(elapsed < SpotRunner::kTimeoutMs + 3000);
+        QCOMPARE(result.failure, SpotRunner::Failure::TimedOut);
+        QVERIFY(result.output.isEmpty());
+        QCOMPARE(runner.Describe(result), QStringLiteral("spot took longer than 0.3 s"));
+        QVERIFY2(elapsed >= 290 && elapsed < 2300, qPrintable(QString::number(elapsed)));
+        QCOMPARE(SpotRunner(AFDKO::spot).Describe(result), QStringLiteral("spot took longer than 10 s"));
     }
 
     // The same bounds, narrowed, on the runner directly: the run that hits

@@ -47,6 +47,7 @@ void tst_MainMenuBar::localizedConstants_data()
     QTest::addColumn<QString>("japanese");
 
     QTest::newRow("kFile") << LocalizedMenu::kFile() << "&File" << "ファイル(&F)";
+    QTest::newRow("kFileOpen") << LocalizedMenu::kFileOpen() << "&Open…" << "開く(&O)…";
     QTest::newRow("kFileClose") << LocalizedMenu::kFileClose() << "&Close" << "閉じる(&C)";
     QTest::newRow("kEdit") << LocalizedMenu::kEdit() << "&Edit" << "編集(&E)";
     QTest::newRow("kCut") << LocalizedMenu::kCut() << "Cu&t" << "カット(&T)";
@@ -96,8 +97,8 @@ void tst_MainMenuBar::tree_data()
                             << QString::fromUtf8(shortcut) << autoEnabled << role << position++;
     };
     row("FileMenu", "", "QMenu", "&File", "ファイル(&F)", "", true, none);
+    row("FileOpen", "FileMenu", "DesktopMenuItem", "&Open…", "開く(&O)…", "Ctrl+O", true, none);
     row("FileClose", "FileMenu", "CocoaMenuItemClose", "&Close", "閉じる(&C)", "Ctrl+W", true, none);
-    row("AppAbout", "FileMenu", "DesktopApplicationMenuItem", "About", "", "", true, QAction::AboutRole);
     row("FileSeparator1", "FileMenu", "DesktopApplicationMenuItem", "-", "", "", true, QAction::ApplicationSpecificRole);
     row("FileQuit", "FileMenu", "DesktopQuitMenuItem", "&Quit", "", "Ctrl+Q", true, QAction::QuitRole);
     row("EditMenu", "", "QMenu", "&Edit", "編集(&E)", "", true, none);
@@ -123,6 +124,7 @@ void tst_MainMenuBar::tree_data()
     row("UntitledSeparator0", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("UntitledSeparator1", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("HelpMenu", "", "QMenu", "&Help", "ヘルプ(&H)", "", true, none);
+    row("AppAbout", "HelpMenu", "DesktopApplicationMenuItem", "About", "", "", true, QAction::AboutRole);
     mTreeRows = position;
 }
 

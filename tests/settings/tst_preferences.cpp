@@ -33,6 +33,8 @@ private Q_SLOTS:
     void altAndCtrlTogetherReset();
     void saveWritesBothKeys();
     void saveBeforeRaedWritesNothing();
+    void openFolder_data();
+    void openFolder();
 
 private:
     // Named after the executable, in the configuration folder.
@@ -71,6 +73,7 @@ void TestPreferences::init()
     Preferences::Prefs = nullptr;
     Preferences::pWindowLTWH.clear();
     Preferences::pIsDecode = true;
+    Preferences::pOpenFolder.clear();
     Preferences::SetModifierKeysReader({}, {});
 }
 
@@ -96,7 +99,7 @@ void TestPreferences::raedTakesTheStoredSettings_data()
     QTest::newRow("rectangle of two entries") << QByteArray("{\"WindowLTWH\":[5,6]}") << QList<qint64>{5, 6} << true
                                               << QStringList();
     QTest::newRow("malformed file: defaults") << QByteArray("{\"WindowLTWH\":[1,2") << kDefaultRectangle << true
-                                              << QStringList{QStringLiteral("Error 6: A JSONException has occurred.")};
+                                              << QStringList{QStringLiteral("Error 6")};
     // A hand-edited file must not keep the application from starting.
     QTest::newRow("rectangle that is no array") << QByteArray("{\"WindowLTWH\":5,\"IsDecode\":false}")
                                                 << QList<qint64>{} << false << QStringList();
@@ -115,7 +118,7 @@ void TestPreferences::raedTakesTheStoredSettings()
 
     QCOMPARE(Preferences::pWindowLTWH, rectangle);
     QCOMPARE(Preferences::pIsDecode, decode);
-    QCOMPARE(collector.Texts(), messages);
+    QCOMPARE(collector.Numbers(), messages);
     QVERIFY(Preferences::Prefs);
     QCOMPARE(Preferences::Prefs->PrefsFilePath(), prefsPath());
 }
@@ -180,6 +183,42 @@ void TestPreferences::saveBeforeRaedWritesNothing()
 {
     Preferences::Save();
     QCOMPARE(QDir(mConfig->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestPreferences::openFolder_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("folder");
+
+    // Files from before the Open dialog still load, and keep their settings.
+    QTest::newRow("older file without it") << QByteArray("{\"WindowLTWH\":[1,2,3,4],\"IsDecode\":false}")
+                                           << QString();
+    QTest::newRow("stored folder") << QByteArray("{\"IsDecode\":false,\"OpenFolder\":\"/srv/fonts/Über\"}")
+                                   << QStringLiteral("/srv/fonts/Über");
+    QTest::newRow("not a text") << QByteArray("{\"IsDecode\":false,\"OpenFolder\":[\"/srv\"]}") << QString();
+}
+
+void TestPreferences::openFolder()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, folder);
+    writePrefs(content);
+
+    MessageCollector collector;
+    Preferences::Raed();
+    QCOMPARE(Preferences::pOpenFolder, folder);
+    QCOMPARE(Preferences::pIsDecode, false);
+
+    // Written back beside the other two, and read again at the next start.
+    Preferences::pOpenFolder = QStringLiteral("/home/ann/Fonts");
+    Preferences::Save();
+    const QJsonObject stored = readPrefs();
+    QCOMPARE(stored.value(QStringLiteral("OpenFolder")).toString(), QStringLiteral("/home/ann/Fonts"));
+    QCOMPARE(stored.value(QStringLiteral("IsDecode")), QJsonValue(false));
+    Preferences::pOpenFolder.clear();
+    Preferences::Raed();
+    QCOMPARE(Preferences::pOpenFolder, QStringLiteral("/home/ann/Fonts"));
+    QCOMPARE(collector.Texts(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestPreferences)

@@ -3,7 +3,9 @@
 #include "settings/PrefsClass.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -11,16 +13,20 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kApp = QStringLiteral("demo");
-const QString kError5 = QStringLiteral("Error 5: A IOException has occurred.");
-const QString kError6 = QStringLiteral("Error 6: A JSONException has occurred.");
-const QString kError7 = QStringLiteral("Error 7: A IOException has occurred.");
-const QString kError8 = QStringLiteral("Error 8: A JSONException has occurred.");
 
 QByteArray ReadFile(const QString &path)
 {
@@ -74,14 +80,18 @@ private Q_SLOTS:
     void firstRunMakesTheFolderAndSaveWritesTheFile();
     void loadReadsTheFile_data();
     void loadReadsTheFile();
-    void malformedFileIsReplacedBySave_data();
-    void malformedFileIsReplacedBySave();
+    void unusableFileIsKeptAside_data();
+    void unusableFileIsKeptAside();
+    void linkToARegularFileIsFollowed();
     void unknownMembersSurviveLoadAndSave();
     void saveWithoutLocationWritesNothing();
     void savedFileIsExpandedJson();
     void unwritableValueFailsSave_data();
     void unwritableValueFailsSave();
     void interruptedSaveKeepsThePreviousFile();
+    void refusedWriteKeepsThePreviousFile();
+    void readOnlyFileIsNeitherLoadedNorRewritten();
+    void deeplyNestedMemberIsSavedCompact();
 
     void removeDeletesOnlyTheFile();
     void removeWithoutFolderLeavesLocationUnset();
@@ -144,6 +154,8 @@ void TestPrefsClass::loadReadsTheFile_data()
     QTest::newRow("whitespace only") << QByteArray(" \n\t\r\n ") << QStringList();
     QTest::newRow("expanded") << QByteArray("{\n    \"IsDecode\": true,\n    \"WindowLTWH\": [1, 2]\n}\n")
                               << QStringList{QStringLiteral("IsDecode"), QStringLiteral("WindowLTWH")};
+    QTest::newRow("white space up to the size limit")
+        << QByteArray(PrefsClass::kMaxFileSize, ' ') << QStringList();
     QTest::newRow("compact, any order") << QByteArray("{\"b\":1,\"a\":\"x\"}")
                                         << QStringList{QStringLiteral("a"), QStringLiteral("b")};
 }
@@ -166,33 +178,144 @@ void TestPrefsClass::loadReadsTheFile()
     QCOMPARE(messages.Texts(), QStringList());
 }
 
-void TestPrefsClass::malformedFileIsReplacedBySave_data()
+void TestPrefsClass::unusableFileIsKeptAside_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("cut off") << QByteArray("{\"IsDecode\": tr");
-    QTest::newRow("trailing comma") << QByteArray("{\"a\":1,}");
-    QTest::newRow("not JSON") << QByteArray("IsDecode=true");
+    const QString text = QStringLiteral("text");
+    const QString json = QStringLiteral("Error 6");
+    QTest::newRow("cut off") << text << QByteArray("{\"IsDecode\": tr") << json << "at byte";
+    QTest::newRow("trailing comma after a member of the user's own")
+        << text << QByteArray("{\"IsDecode\":true,\"Mine\":1,}") << json << "at byte";
+    QTest::newRow("not JSON") << text << QByteArray("IsDecode=true") << json << "at byte";
+    QTest::newRow("random bytes") << text << QByteArray("\x9f\x00\xff\x13\x80{\x01", 7) << json << "at byte";
+    QTest::newRow("UTF-16 with BOM") << text << QByteArray("\xff\xfe{\0}\0", 6) << json << "at byte";
+    QTest::newRow("NaN") << text << QByteArray("{\"a\":NaN}") << json << "at byte";
+    QTest::newRow("1e999") << text << QByteArray("{\"a\":1e999}") << json << "at byte";
     // The file is one object; an array or a bare value is no settings document.
-    QTest::newRow("array") << QByteArray("[1,2]");
-    QTest::newRow("bare value") << QByteArray("true");
+    QTest::newRow("top-level array") << text << QByteArray("[1,2]") << json << "one JSON object";
+    QTest::newRow("bare value") << text << QByteArray("true") << json << "";
+
+    const QString read = QStringLiteral("Error 5");
+    QTest::newRow("one byte over the limit") << QStringLiteral("over the limit") << QByteArray() << read
+                                             << "1048577 bytes long";
+    QTest::newRow("2 GiB sparse file") << QStringLiteral("sparse") << QByteArray() << read << "2147483648 bytes long";
+    // Opening either would block for ever or read without end.
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QByteArray() << read << "named pipe";
+    QTest::newRow("link to /dev/zero") << QStringLiteral("zero") << QByteArray() << read << "device";
+    QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << read << "folder";
+    QTest::newRow("socket") << QStringLiteral("socket") << QByteArray() << read << "socket";
 }
 
-void TestPrefsClass::malformedFileIsReplacedBySave()
+void TestPrefsClass::unusableFileIsKeptAside()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    QFETCH(QString, number);
+    QFETCH(QString, reason);
+
+    const QString path = prefsPath();
+    const QByteArray name = QFile::encodeName(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    int socketDescriptor = -1;
+    if (kind == QLatin1String("text")) {
+        WriteFile(path, content);
+    } else if (kind == QLatin1String("over the limit")) {
+        WriteFile(path, QByteArray(PrefsClass::kMaxFileSize + 1, ' '));
+    } else if (kind == QLatin1String("sparse")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(2) * 1024 * 1024 * 1024));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("socket")) {
+        socketDescriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        QCOMPARE(::bind(socketDescriptor, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+    struct stat before = {};
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
     MessageCollector messages;
     PrefsClass prefs(kApp, mDir->path());
     prefs.Set(QStringLiteral("kept"), QStringLiteral("yes"));
-    WriteFile(prefsPath(), content);
-
+    rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+    QElapsedTimer timer;
+    timer.start();
+    // A load that blocks would hang the suite; this ends it as a failure.
+    ::alarm(20);
     QVERIFY(!prefs.Load());
-    QCOMPARE(messages.Texts(), QStringList{kError6});
+    ::alarm(0);
+    const qint64 elapsed = timer.elapsed();
+    ::getrusage(RUSAGE_SELF, &usage);
+    if (socketDescriptor >= 0)
+        ::close(socketDescriptor);
+
+    // Refused at once, without reading it into memory.
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(usage.ru_maxrss - peakBefore < 16 * 1024, qPrintable(QString::number(usage.ru_maxrss - peakBefore)));
+
+    // The message names the file, the reason and what comes next.
+    QCOMPARE(messages.Numbers(), QStringList{number});
+    const Messages::Box box = messages.Boxes().constFirst();
+    QVERIFY2(box.message.contains(QChar(0x201C) + path + QChar(0x201D)), qPrintable(box.message));
+    QVERIFY2(box.message.contains(reason), qPrintable(box.message));
+    const QString aside = prefs.KeptBadFilePath();
+    QVERIFY2(aside.startsWith(path + QLatin1String(".bad-")), qPrintable(aside));
+    QVERIFY2(box.explanation.contains(aside), qPrintable(box.explanation));
     QCOMPARE(prefs.Get(QStringLiteral("kept")).toString(), QStringLiteral("yes"));
 
+    // Untouched until a save needs its place...
+    struct stat now = {};
+    QCOMPARE(::lstat(name.constData(), &now), 0);
+    QCOMPARE(now.st_ino, before.st_ino);
+    QVERIFY(!QFileInfo::exists(aside));
+
+    // ...and then kept, whole, under the name the message gave.
     QVERIFY(prefs.Save());
-    QCOMPARE(ParseFile(prefsPath()), QJsonObject({{QStringLiteral("kept"), QStringLiteral("yes")}}));
-    QCOMPARE(messages.Texts(), QStringList{kError6});
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &now), 0);
+    QCOMPARE(now.st_ino, before.st_ino);
+    if (kind == QLatin1String("text"))
+        QCOMPARE(ReadFile(aside), content);
+    QCOMPARE(ParseFile(path), QJsonObject({{QStringLiteral("kept"), QStringLiteral("yes")}}));
+
+    // Kept once: the next save writes over this run's own file.
+    QVERIFY(prefs.Save());
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{QFileInfo(path).fileName(), QFileInfo(aside).fileName()}));
+    QCOMPARE(messages.Boxes().size(), 1);
+    QDir(aside).removeRecursively();
+}
+
+// People keep dotfiles in managed folders and link them into place.
+void TestPrefsClass::linkToARegularFileIsFollowed()
+{
+    const QString target = mDir->filePath(QStringLiteral("dotfiles/demo.pref"));
+    WriteFile(target, "{\"IsDecode\":true,\"Mine\":[1]}");
+    QDir().mkpath(QFileInfo(prefsPath()).absolutePath());
+    QVERIFY(QFile::link(target, prefsPath()));
+
+    MessageCollector messages;
+    PrefsClass prefs(kApp, mDir->path());
+    QVERIFY(prefs.Load());
+    prefs.Set(QStringLiteral("IsDecode"), false);
+    QVERIFY(prefs.Save());
+
+    QVERIFY(QFileInfo(prefsPath()).isSymLink());
+    QCOMPARE(ParseFile(target), QJsonObject({{QStringLiteral("IsDecode"), false}, {QStringLiteral("Mine"), QJsonArray{1}}}));
+    QCOMPARE(messages.Texts(), QStringList());
 }
 
 void TestPrefsClass::unknownMembersSurviveLoadAndSave()
@@ -254,7 +377,9 @@ void TestPrefsClass::unwritableValueFailsSave()
     MessageCollector messages;
     prefs.Set(QStringLiteral("bad"), value);
     QVERIFY(!prefs.Save());
-    QCOMPARE(messages.Texts(), QStringList{kError8});
+    QCOMPARE(messages.Numbers(), QStringList{QStringLiteral("Error 8")});
+    QVERIFY2(messages.Texts().constFirst().contains(QStringLiteral("\u201Cbad\u201D has no JSON form")),
+             qPrintable(messages.Texts().constFirst()));
     QCOMPARE(ReadFile(prefsPath()), QByteArray("{\"a\":1}"));
 
     // Replacing the value clears the fault.
@@ -272,7 +397,8 @@ void TestPrefsClass::interruptedSaveKeepsThePreviousFile()
 
     MessageCollector messages;
     QVERIFY(!prefs.Save());
-    QCOMPARE(messages.Texts(), QStringList{kError7});
+    QCOMPARE(messages.Numbers(), QStringList{QStringLiteral("Error 7")});
+    QVERIFY(messages.Texts().constFirst().contains(prefsPath()));
 
     // The new text had been written in full, yet not over the old file...
     const QByteArray next = QJsonDocument(QJsonObject({{QStringLiteral("IsDecode"), false}})).toJson();
@@ -281,6 +407,81 @@ void TestPrefsClass::interruptedSaveKeepsThePreviousFile()
     // ...which stays untouched, with nothing else left behind.
     QCOMPARE(ReadFile(prefsPath()), previous);
     QCOMPARE(QDir(mDir->filePath(kApp)).entryList(QDir::Files), QStringList{QStringLiteral("demo.pref")});
+}
+
+// A disk that refuses the write part way, for real: the file-size limit
+// makes the kernel refuse bytes past it, as a full disk would.
+void TestPrefsClass::refusedWriteKeepsThePreviousFile()
+{
+    const QByteArray previous = "{\n    \"IsDecode\": true\n}\n";
+    PrefsClass prefs(kApp, mDir->path());
+    loadWith(prefs, previous);
+    prefs.Set(QStringLiteral("WindowLTWH"), QVariantList{10, 60, 630, 300});
+
+    MessageCollector messages;
+    rlimit limit = {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = 16;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool result = prefs.Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!result);
+    QCOMPARE(messages.Numbers(), QStringList{QStringLiteral("Error 7")});
+    const QString text = messages.Texts().constFirst();
+    QVERIFY2(text.contains(prefsPath()), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
+    QCOMPARE(ReadFile(prefsPath()), previous);
+    QCOMPARE(QDir(mDir->filePath(kApp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("demo.pref")});
+
+    // With room again, the same document is saved.
+    QVERIFY(prefs.Save());
+    QCOMPARE(ParseFile(prefsPath()).value(QStringLiteral("WindowLTWH")).toArray(), QJsonArray({10, 60, 630, 300}));
+}
+
+// Made read-only on purpose: not loaded, and not rewritten either, even by
+// root, who could.
+void TestPrefsClass::readOnlyFileIsNeitherLoadedNorRewritten()
+{
+    const QByteArray stored = "{\"IsDecode\":false}";
+    WriteFile(prefsPath(), stored);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(prefsPath(), readOnly));
+
+    MessageCollector messages;
+    PrefsClass prefs(kApp, mDir->path());
+    QVERIFY(!prefs.Load());
+    prefs.Set(QStringLiteral("IsDecode"), true);
+    QVERIFY(!prefs.Save());
+
+    QCOMPARE(messages.Numbers(), (QStringList{QStringLiteral("Error 4"), QStringLiteral("Error 7")}));
+    for (const QString &text : messages.Texts())
+        QVERIFY2(text.contains(prefsPath()), qPrintable(text));
+    QCOMPARE(ReadFile(prefsPath()), stored);
+    QCOMPARE(QFile::permissions(prefsPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             readOnly);
+}
+
+// A small file of the user's own, nested deep, must not come back a thousand
+// times bigger, nor bigger than the next start would read.
+void TestPrefsClass::deeplyNestedMemberIsSavedCompact()
+{
+    const int depth = 1000;
+    const QByteArray nested = QByteArray(depth, '[') + '1' + QByteArray(depth, ']');
+    PrefsClass prefs(kApp, mDir->path());
+    loadWith(prefs, "{\"Deep\":" + nested + "}");
+    const QJsonObject loaded = QJsonDocument::fromJson("{\"Deep\":" + nested + "}").object();
+    QVERIFY(!loaded.isEmpty());
+    QVERIFY(prefs.Save());
+
+    QVERIFY2(QFileInfo(prefsPath()).size() < 16 * 1024, qPrintable(QString::number(QFileInfo(prefsPath()).size())));
+    PrefsClass again(kApp, mDir->path());
+    QVERIFY(again.Load());
+    QCOMPARE(again.Get(QStringLiteral("Deep")), prefs.Get(QStringLiteral("Deep")));
 }
 
 void TestPrefsClass::removeDeletesOnlyTheFile()
@@ -438,8 +639,10 @@ void TestPrefsClass::getDictionary_data()
 
     QTest::newRow("string and number") << QByteArray("{\"a\":\"x\",\"b\":2}") << QStringList{"a", "b"}
                                        << QStringList{"x", "2"};
-    QTest::newRow("colon inside a value cuts it") << QByteArray("{\"t\":\"10:30\"}") << QStringList{"t"}
-                                                  << QStringList{"10"};
+    QTest::newRow("colon inside a value") << QByteArray("{\"t\":\"10:30\"}") << QStringList{"t"}
+                                          << QStringList{"10:30"};
+    QTest::newRow("colons in name and value") << QByteArray("{\"a:b\":\"http://x\",\"c\":1}")
+                                              << QStringList{"a:b", "c"} << QStringList{"http://x", "1"};
     QTest::newRow("empty string is one quote") << QByteArray("{\"e\":\"\"}") << QStringList{"e"}
                                                << QStringList{"\""};
     QTest::newRow("empty") << QByteArray("{}") << QStringList{} << QStringList{};

@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,8 +67,14 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
 };
 
+// Set when the test runs as root and cannot become an ordinary user: the
+// permission bits would not bind, so nothing here could be shown.
+QString g_skipReason;
+
 void TestPrefsPermissions::initTestCase()
 {
+    if (!g_skipReason.isEmpty())
+        QSKIP(qPrintable(g_skipReason));
     QVERIFY2(::geteuid() != 0, "permission bits do not bind root");
 }
 
@@ -92,41 +102,42 @@ void TestPrefsPermissions::cleanup()
 void TestPrefsPermissions::loadRefusesWhatItCannotWrite_data()
 {
     QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("loadMessage");
+    QTest::addColumn<QString>("loadNumber");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("why");
     QTest::addColumn<bool>("locationSet");
     QTest::addColumn<bool>("saved");
-    QTest::addColumn<QString>("saveMessage");
+    QTest::addColumn<QString>("saveNumber");
 
     QTest::newRow("configuration folder read-only")
-        << "dataFolderReadOnly" << QStringLiteral("Error 1: \u201CApplication Support\u201D is not writeable.")
-        << false << false << QString();
+        << "dataFolderReadOnly" << "Error 1" << "data folder" << EACCES << false << false << QString();
+    // A dangling link holds the name: the folder is missing, and making it
+    // fails.
     QTest::newRow("settings folder cannot be made")
-        << "settingsFolderBlocked"
-        << QStringLiteral("Error 2: Could not create a folder in \u201CApplication Support\u201D to save settings.")
-        << false << false << QString();
+        << "settingsFolderBlocked" << "Error 2" << "settings folder" << EEXIST << false << false << QString();
     QTest::newRow("settings folder read-only")
-        << "settingsFolderReadOnly" << QStringLiteral("Error 3: Prefs folder is not writeable.") << false << false
-        << QString();
+        << "settingsFolderReadOnly" << "Error 3" << "settings folder" << EACCES << false << false << QString();
     // Readable, but never loaded: this run's settings could not be kept.
-    QTest::newRow("file read-only") << "fileReadOnly" << QStringLiteral("Error 4: Prefs file is not writeable.")
-                                    << true << false << QStringLiteral("Error 7: A IOException has occurred.");
-    QTest::newRow("file unreadable") << "fileUnreadable" << QStringLiteral("Error 5: A IOException has occurred.")
-                                     << true << true << QString();
+    QTest::newRow("file read-only") << "fileReadOnly" << "Error 4" << "file" << EACCES << true << false
+                                    << "Error 7";
+    // Kept aside at the save, so that whatever it holds is not lost.
+    QTest::newRow("file unreadable") << "fileUnreadable" << "Error 5" << "file" << EACCES << true << true
+                                     << QString();
 }
 
 void TestPrefsPermissions::loadRefusesWhatItCannotWrite()
 {
     QFETCH(QString, setup);
-    QFETCH(QString, loadMessage);
+    QFETCH(QString, loadNumber);
+    QFETCH(QString, where);
+    QFETCH(int, why);
     QFETCH(bool, locationSet);
     QFETCH(bool, saved);
-    QFETCH(QString, saveMessage);
+    QFETCH(QString, saveNumber);
 
     if (setup == QLatin1String("dataFolderReadOnly")) {
         SetMode(dataFolder(), kReadOnlyFolder);
     } else if (setup == QLatin1String("settingsFolderBlocked")) {
-        // A dangling link holds the name: the folder is missing, and making
-        // it fails.
         QVERIFY(QFile::link(mDir->filePath(QStringLiteral("gone")), settingsFolder()));
     } else if (setup == QLatin1String("settingsFolderReadOnly")) {
         writePrefsFile();
@@ -145,13 +156,20 @@ void TestPrefsPermissions::loadRefusesWhatItCannotWrite()
     {
         MessageCollector messages;
         QVERIFY(!prefs.Load());
-        QCOMPARE(messages.Texts(), QStringList{loadMessage});
+        QCOMPARE(messages.Numbers(), QStringList{loadNumber});
+        // Where and why, in the system's words.
+        const QString path = where == QLatin1String("data folder")       ? dataFolder()
+                             : where == QLatin1String("settings folder") ? settingsFolder()
+                                                                         : prefsPath();
+        const QString text = messages.Texts().constFirst();
+        QVERIFY2(text.contains(QChar(0x201C) + path + QChar(0x201D)), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(why))), qPrintable(text));
     }
     QCOMPARE(!prefs.PrefsFilePath().isEmpty(), locationSet);
 
     MessageCollector messages;
     QCOMPARE(prefs.Save(), saved);
-    QCOMPARE(messages.Texts(), saveMessage.isEmpty() ? QStringList() : QStringList{saveMessage});
+    QCOMPARE(messages.Numbers(), saveNumber.isEmpty() ? QStringList() : QStringList{saveNumber});
 
     if (!saved && !hadFile) {
         QVERIFY(!QFileInfo::exists(prefsPath()));
@@ -166,6 +184,15 @@ void TestPrefsPermissions::loadRefusesWhatItCannotWrite()
         QVERIFY2(content.contains("\"IsDecode\": false"), content.constData());
     else
         QCOMPARE(content, kStored);
+    if (setup == QLatin1String("fileUnreadable")) {
+        const QStringList kept = QDir(settingsFolder()).entryList({QStringLiteral("demo.pref.bad-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = settingsFolder() + QLatin1Char('/') + kept.constFirst();
+        SetMode(keptPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile keptFile(keptPath);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), kStored);
+    }
 }
 
 void TestPrefsPermissions::removeThatCannotDeleteTellsTheUser()
@@ -176,8 +203,35 @@ void TestPrefsPermissions::removeThatCannotDeleteTellsTheUser()
     MessageCollector messages;
     PrefsClass prefs(kApp, dataFolder());
     prefs.Remove();
-    QCOMPARE(messages.Texts(), QStringList{QStringLiteral("Error 5: A IOException has occurred.")});
+    QCOMPARE(messages.Numbers(), QStringList{QStringLiteral("Error 5")});
+    QVERIFY2(messages.Texts().constFirst().contains(prefsPath()), qPrintable(messages.Texts().constFirst()));
     QVERIFY(QFileInfo::exists(prefsPath()));
+}
+
+// Whether setpriv can make this process an ordinary user here; a container
+// without the capability to switch users, or a system without setpriv,
+// cannot, and the answer says why.
+QString WhyPrivilegesCannotBeDropped()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+        }
+        ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--", "true",
+                 static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return QStringLiteral("cannot start setpriv to drop root's privileges");
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+        return QStringLiteral("setpriv is not installed, so root's privileges cannot be dropped");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("setpriv cannot switch to an unprivileged user here (no capability to change user)");
+    return QString();
 }
 
 // Runs this test again as "nobody". The build folder may lie where nobody
@@ -224,8 +278,11 @@ int RunAsNobody(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    if (::geteuid() == 0)
-        return RunAsNobody(argc, argv);
+    if (::geteuid() == 0) {
+        g_skipReason = WhyPrivilegesCannotBeDropped();
+        if (g_skipReason.isEmpty())
+            return RunAsNobody(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     TestPrefsPermissions test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
-#include "extraction/DecodeUnicode.h"
+#include "extraction/NameDumpParser.h"
+#include "extraction/NameTable.h"
 #include "menus/MainMenuBar.h"
 #include "settings/Preferences.h"
 #include "viewer/Window1.h"
@@ -16,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,19 +92,50 @@ QList<QStringList> ListRows()
     return rows;
 }
 
-// What the list must show for a font: its well-formed records, column 4
-// decoded on platform 3 only while decoding is on.
-QList<QStringList> ExpectedRows(const QString &font, bool decode)
+// The records of one font of a fixture as spot printed them (the captured
+// dump), each as its five cells, raw.
+QList<QStringList> RawRows(const QString &fixture, int font)
 {
+    QFile dump(QStringLiteral(QUORVANE_FIXTURES "/dumps/") + fixture + QStringLiteral(".txt"));
+    if (!dump.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(dump.fileName()));
+    NameTable table;
+    NameDumpParser::Parse(QString::fromUtf8(dump.readAll()), table);
     QList<QStringList> rows;
-    const QStringList lines = Window1::Instance()->dicNameTable.value(font);
-    for (const QString &line : lines) {
-        QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() != 5)
-            continue;
-        if (decode && cells.at(0).toInt() == 3)
-            cells[4] = DecodeUnicode(cells.at(4));
-        rows.append(cells);
+    const QStringList lines = table.font(font).lines;
+    for (const QString &line : lines)
+        rows.append(line.split(QLatin1Char('\t')));
+    return rows;
+}
+
+// The rows whose value reads otherwise with decoding on, and how: the texts
+// the fixture generator wrote. Every other row shows what spot printed.
+QHash<int, QString> DecodedValues(const QString &fixture)
+{
+    if (fixture == QLatin1String("Single.ttf")) {
+        return {
+            {7, QStringLiteral("\u00a9 2026 Quorvane Type, Inc. (http://example.com/), Tokyo, Japan")},
+            {14, QStringLiteral("Caf\u00e9 \U0001F600 \u65e5\u672c")},
+            // The name's own backslash before four digits reads as an escape.
+            {16, QStringLiteral("aA")},
+            {18, QStringLiteral("\u30af\u30aa\u30fc\u30f4\u30a7\u30a4\u30f3")},
+            {19, QStringLiteral("\u30af\u30aa\u30fc\u30f4\u30a7\u30a4\u30f3 \u30b7\u30f3\u30b0\u30eb")},
+            {20, QStringLiteral("\U00020B9F\u5bb6")},
+        };
+    }
+    if (fixture == QLatin1String("Wide.ttf")) // the Unicode platform; 0x13's "\00e9" stays
+        return {{0, QStringLiteral("uni \u00e9")}};
+    return {};
+}
+
+// What the list must show for a font of a fixture.
+QList<QStringList> ExpectedRows(const QString &fixture, int font, bool decode)
+{
+    QList<QStringList> rows = RawRows(fixture, font);
+    if (decode && font == 0) {
+        const QHash<int, QString> decoded = DecodedValues(fixture);
+        for (auto it = decoded.cbegin(); it != decoded.cend(); ++it)
+            rows[it.key()][4] = it.value();
     }
     return rows;
 }
@@ -203,6 +236,8 @@ private Q_SLOTS:
     void oneFont();
     void collection();
     void choosingAnotherFontReplacesTheRows();
+    void everyFontOfACollectionIsReachable();
+    void decodingFollowsThePlatformReadWhole();
     void onlyFiveFieldLinesBecomeRows();
     void decodingSwitchesFromTheRawValues();
     void decodingWithNothingShown();
@@ -323,19 +358,19 @@ void tst_Window::oneFont()
     Window1 *window = Window1::Instance();
     DropFile(Fixture(QStringLiteral("Single.ttf")));
 
-    QCOMPARE(PopupTexts(), window->dicNameTable.keys());
+    QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
     QCOMPARE(window->PopupMenu1()->count(), 1);
     QCOMPARE(window->PopupMenu1()->currentIndex(), 0);
     QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
     QCOMPARE(window->windowFilePath(), Fixture(QStringLiteral("Single.ttf")));
-    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
     const QList<QStringList> rows = ListRows();
     QVERIFY(rows.size() > 3);
-    QCOMPARE(rows, ExpectedRows(PopupTexts().at(0), true));
+    QCOMPARE(rows, ExpectedRows("Single.ttf", 0, true));
     // The raw value travels with every row, whatever column 4 shows.
-    const QList<QStringList> raw = ExpectedRows(PopupTexts().at(0), false);
+    const QList<QStringList> raw = ExpectedRows("Single.ttf", 0, false);
     for (int row = 0; row < raw.size(); ++row)
         QCOMPARE(window->ListBox1()->CellTagAt(row, 4), raw.at(row).at(4));
 }
@@ -352,7 +387,7 @@ void tst_Window::collection()
     QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("Includes 10 fonts")) <= label->width());
     QCOMPARE(window->windowTitle(), QStringLiteral("Trio.ttc"));
     QVERIFY(!ListRows().isEmpty());
-    QCOMPARE(ListRows(), ExpectedRows(TrioNames().at(0), true));
+    QCOMPARE(ListRows(), ExpectedRows("Trio.ttc", 0, true));
 }
 
 void tst_Window::choosingAnotherFontReplacesTheRows()
@@ -362,7 +397,7 @@ void tst_Window::choosingAnotherFontReplacesTheRows()
     const QList<QStringList> first = ListRows();
 
     window->PopupMenu1()->setCurrentIndex(2);
-    QCOMPARE(ListRows(), ExpectedRows(TrioNames().at(2), true));
+    QCOMPARE(ListRows(), ExpectedRows("Trio.ttc", 2, true));
     QVERIFY(ListRows() != first);
     QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
 
@@ -370,11 +405,42 @@ void tst_Window::choosingAnotherFontReplacesTheRows()
     QCOMPARE(ListRows(), first);
 }
 
+// Two fonts of one full name and one without any: each has its own row in
+// the popup, told apart, and shows its own records.
+void tst_Window::everyFontOfACollectionIsReachable()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Namesakes.ttc")));
+
+    QCOMPARE(PopupTexts(), (QStringList{"Alpha Regular", "Beta Regular", "Font 3 (no full name)",
+                                        "Alpha Regular (font 4)"}));
+    QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 4 fonts"));
+    for (int font = 0; font < 4; ++font) {
+        window->PopupMenu1()->setCurrentIndex(font);
+        QCOMPARE(ListRows(), ExpectedRows("Namesakes.ttc", font, true));
+    }
+    QCOMPARE(window->ListBox1()->CellTextAt(1, 4), QStringLiteral("Second"));
+}
+
+// With decoding on, the Unicode platform (0) is decoded like Windows (3); a
+// platform of two digits such as 0x13 is neither, and shows as spot wrote it.
+void tst_Window::decodingFollowsThePlatformReadWhole()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Wide.ttf")));
+    QCOMPARE(ListRows(), ExpectedRows("Wide.ttf", 0, true));
+    QCOMPARE(window->ListBox1()->CellTextAt(0, 4), QStringLiteral("uni \u00e9"));
+    QCOMPARE(window->ListBox1()->CellTextAt(5, 0), QStringLiteral("13"));
+    QCOMPARE(window->ListBox1()->CellTextAt(5, 4), QStringLiteral("\\00e9"));
+    window->CheckBoxDecodeUnicode()->setChecked(false);
+    QCOMPARE(ListRows(), ExpectedRows("Wide.ttf", 0, false));
+}
+
 void tst_Window::onlyFiveFieldLinesBecomeRows()
 {
     Window1 *window = Window1::Instance();
     window->dicNameTable.removeAll();
-    window->dicNameTable.set(QStringLiteral("Lines"), {
+    window->dicNameTable.append(QStringLiteral("Lines"), {
         QStringLiteral("3\t1\t409\t4\tCaf\\00e9"),
         QStringLiteral("3\t1\t409\t4"),
         QStringLiteral("3\t1\t409\t4\tx\ty"),
@@ -382,7 +448,7 @@ void tst_Window::onlyFiveFieldLinesBecomeRows()
         QStringLiteral("\t\t\t\t"),
         QStringLiteral("1\t0\t0\t4\tCaf\\00e9"),
     });
-    window->dicNameTable.set(QStringLiteral("No records"), {});
+    window->dicNameTable.append(QStringLiteral("No records"), {});
     window->ShowInWindow(Fixture(QStringLiteral("Single.ttf")));
 
     const QList<QStringList> expected{
@@ -402,9 +468,8 @@ void tst_Window::decodingSwitchesFromTheRawValues()
 {
     Window1 *window = Window1::Instance();
     DropFile(Fixture(QStringLiteral("Single.ttf")));
-    const QString font = PopupTexts().at(0);
-    const QList<QStringList> decoded = ExpectedRows(font, true);
-    const QList<QStringList> raw = ExpectedRows(font, false);
+    const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
+    const QList<QStringList> raw = ExpectedRows("Single.ttf", 0, false);
     // The fixture must hold escapes on platform 3, or this proves nothing.
     QVERIFY(decoded != raw);
 
@@ -429,9 +494,8 @@ void tst_Window::copyPutsTheShownValueOnTheClipboard()
 {
     Window1 *window = Window1::Instance();
     DropFile(Fixture(QStringLiteral("Single.ttf")));
-    const QString font = PopupTexts().at(0);
-    const QList<QStringList> decoded = ExpectedRows(font, true);
-    const QList<QStringList> raw = ExpectedRows(font, false);
+    const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
+    const QList<QStringList> raw = ExpectedRows("Single.ttf", 0, false);
     int escaped = -1;
     for (int row = 0; row < raw.size() && escaped < 0; ++row) {
         if (decoded.at(row).at(4) != raw.at(row).at(4))
@@ -530,7 +594,7 @@ void tst_Window::secondDropReplacesTheFirst()
     QCOMPARE(window->dicNameTable.count(), 1);
     QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
-    QCOMPARE(ListRows(), ExpectedRows(PopupTexts().at(0), true));
+    QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));
 }
 
 void tst_Window::titleIsTheFileNameAsItStands_data()

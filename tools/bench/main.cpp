@@ -1,6 +1,7 @@
 // quorvane-bench FILE: how much time the viewer adds to spot's own. Prints the
-// medians of spot's run, of parsing its dump and of decoding every platform-3
-// value, then the ratio (parse + decode) / spot. The goal is at most 1.0.
+// medians of spot's run, of parsing its dump and of decoding every value of
+// platforms 0 and 3, then the ratio (parse + decode) / spot. The goal is at
+// most 1.0.
 // Before that, the real viewer window: a whole drop of FILE, showing it again
 // without spot, and the decoding switch on every row. The window's own work
 // after spot, (window drop - spot) / spot, is to stay within 1.5, and a
@@ -9,8 +10,8 @@
 #include "BenchSuite.h"
 
 #include "extraction/AFDKO.h"
-#include "extraction/DecodeUnicode.h"
 #include "extraction/NameDumpParser.h"
+#include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 #include "extraction/SpotRunner.h"
 #include "settings/Preferences.h"
@@ -72,21 +73,17 @@ int main(int argc, char *argv[])
         table.removeAll();
         NameDumpParser::Parse(QString::fromUtf8(dump.output), table);
     });
-    // What the list does with the decoding switch on: every platform-3 value
-    // of every font through the decoder.
+    // What the list does with the decoding switch on: every value of
+    // platforms 0 and 3 of every font through the decoder.
     suite.add(QStringLiteral("decode"), [&] {
         records = 0;
         decoded = 0;
-        const QStringList keys = table.keys();
-        for (const QString &key : keys) {
-            const QStringList lines = table.value(key);
-            for (const QString &line : lines) {
+        for (const NameTable::Font &font : table.fonts()) {
+            for (const QString &line : font.lines) {
                 ++records;
-                const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-                if (QStringView(line).left(tab).toInt() != 3)
-                    continue;
-                const QString value = DecodeUnicode(line.mid(line.lastIndexOf(QLatin1Char('\t')) + 1));
-                decoded += value.isEmpty() ? 0 : 1;
+                const int platform = NameRecord::HexID(QStringView(line).left(line.indexOf(QLatin1Char('\t'))));
+                const QString raw = line.mid(line.lastIndexOf(QLatin1Char('\t')) + 1);
+                decoded += NameRecord::ShownValue(platform, raw, true).isEmpty() ? 0 : 1;
             }
         }
     });

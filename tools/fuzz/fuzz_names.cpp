@@ -39,12 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     NameTable table;
     const int fonts = NameDumpParser::Parse(dump, table);
     Check(table.count() <= fonts);
-    const QStringList keys = table.keys();
-    for (const QString &key : keys) {
-        Check(!key.isEmpty());
-        const QStringList lines = table.value(key);
-        Check(!lines.isEmpty());
-        for (const QString &line : lines) {
+    for (const NameTable::Font &font : table.fonts()) {
+        Check(font.index < fonts);
+        for (const QString &line : font.lines) {
             const QString value = line.section(QLatin1Char('\t'), 4);
             // Decoding never lengthens a value: an escape of five code units
             // gives one, a pair of ten gives two.

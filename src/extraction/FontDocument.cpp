@@ -1,0 +1,223 @@
+#include "FontDocument.h"
+
+#include "AFDKO.h"
+#include "NameDumpParser.h"
+#include "NameRecord.h"
+#include "SpotProcess.h"
+#include "SpotRunner.h"
+
+#include "common/Localized.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+NameTable Parse(const QByteArray &dump)
+{
+    NameTable table;
+    NameDumpParser::Parse(QString::fromUtf8(dump), table);
+    return table;
+}
+
+} // namespace
+
+FontDocument::FontDocument(QObject *parent)
+    : QObject(parent)
+    , mTimeoutMs(SpotRunner::kTimeoutMs)
+    , mOutputCap(SpotRunner::kOutputCap)
+{
+    // Quitting ends a read at once: no spot is left to run on its own.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &FontDocument::cancel);
+}
+
+FontDocument::~FontDocument()
+{
+    cancel();
+}
+
+qint64 FontDocument::spotProcessId() const
+{
+    return mSpot ? mSpot->processId() : 0;
+}
+
+QString FontDocument::value(int font, int record, bool decode) const
+{
+    const QString line = mTable.font(font).lines.value(record);
+    return NameRecord::FromLine(line).shownValue(decode);
+}
+
+QString FontDocument::FileProblem(const QString &filePath)
+{
+    // Opened, not only looked at, so that the answer is the system's own
+    // (permission, a missing folder on the way); without blocking, so that a
+    // FIFO with no writer answers at once.
+    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return qt_error_string(errno);
+    struct stat info{};
+    QString problem;
+    if (::fstat(fd, &info) != 0)
+        problem = qt_error_string(errno);
+    else if (S_ISDIR(info.st_mode))
+        problem = qt_error_string(EISDIR);
+    else if (!S_ISREG(info.st_mode))
+        problem = kNotARegularFile();
+    ::close(fd);
+    return problem;
+}
+
+void FontDocument::cancel()
+{
+    ++mGeneration;
+    const bool wasReading = mReading;
+    mReading = false;
+    if (mSpot) {
+        mSpot->disconnect(this);
+        mSpot->cancel();
+        mSpot->deleteLater();
+        mSpot = nullptr;
+    }
+    StopParsing();
+    if (wasReading) {
+        mTable.removeAll();
+        mFailure.clear();
+    }
+}
+
+void FontDocument::StopParsing()
+{
+    // The worker finishes its parse on its own; its table is dropped.
+    if (mParsing) {
+        mParsing->disconnect(this);
+        mParsing->deleteLater();
+        mParsing = nullptr;
+    }
+}
+
+QString FontDocument::Begin(const QString &filePath)
+{
+    cancel();
+    mFilePath = filePath;
+    mTable.removeAll();
+    mFailure.clear();
+    mReading = true;
+
+    const QString spot = mSpotPath.isEmpty() ? AFDKO::spot : mSpotPath;
+    const QString problem = spot.isEmpty() ? kNoSpot() : FileProblem(filePath);
+    if (!problem.isEmpty())
+        return problem;
+    mSpot = new SpotProcess(spot, this);
+    mSpot->setTimeout(mTimeoutMs);
+    mSpot->setOutputCap(mOutputCap);
+    return QString();
+}
+
+void FontDocument::read(const QString &filePath)
+{
+    const QString problem = Begin(filePath);
+    if (!problem.isEmpty()) {
+        // Reported as every outcome is, from the event loop: a caller can
+        // rely on read() never finishing before it returns.
+        const quint64 generation = mGeneration;
+        QMetaObject::invokeMethod(this, [this, generation, problem] {
+            if (generation == mGeneration)
+                Complete(NameTable(), problem);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    connect(mSpot, &SpotProcess::Finished, this, &FontDocument::SpotFinished);
+    mSpot->start(filePath);
+}
+
+bool FontDocument::readNow(const QString &filePath)
+{
+    const QString problem = Begin(filePath);
+    if (!problem.isEmpty()) {
+        Complete(NameTable(), problem);
+        return false;
+    }
+    mSpot->start(filePath);
+    const SpotRunner::Result result = mSpot->wait();
+    delete mSpot;
+    mSpot = nullptr;
+
+    SpotRunner runner(QString{});
+    runner.setTimeout(mTimeoutMs);
+    runner.setOutputCap(mOutputCap);
+    if (result.failure != SpotRunner::Failure::None)
+        Complete(NameTable(), runner.Describe(result));
+    else
+        Complete(Parse(result.output), QString());
+    return !mTable.isEmpty();
+}
+
+void FontDocument::SpotFinished()
+{
+    SpotProcess *spot = mSpot;
+    mSpot = nullptr;
+    spot->disconnect(this);
+    spot->deleteLater();
+    SpotRunner::Result result = spot->result();
+    if (result.failure != SpotRunner::Failure::None) {
+        SpotRunner runner(QString{});
+        runner.setTimeout(mTimeoutMs);
+        runner.setOutputCap(mOutputCap);
+        Complete(NameTable(), runner.Describe(result));
+        return;
+    }
+
+    // A dump of many megabytes takes a while to parse: not on this thread,
+    // which may be drawing a window.
+    auto promise = std::make_shared<QPromise<NameTable>>();
+    mParsing = new QFutureWatcher<NameTable>(this);
+    // The watcher goes with a cancel, and its finished() with it.
+    connect(mParsing, &QFutureWatcherBase::finished, this, [this] {
+        const NameTable table = mParsing->future().resultCount() > 0 ? mParsing->result() : NameTable();
+        StopParsing();
+        Complete(table, QString());
+    });
+    mParsing->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, dump = std::move(result.output)] {
+        promise->start();
+        promise->addResult(Parse(dump));
+        promise->finish();
+    });
+}
+
+void FontDocument::Complete(const NameTable &table, const QString &failure)
+{
+    mReading = false;
+    mTable = table;
+    mFailure = failure;
+    if (mFailure.isEmpty() && mTable.isEmpty())
+        mFailure = kNoNameTable();
+    Q_EMIT Finished(mFailure.isEmpty());
+}
+
+QString FontDocument::kNoSpot(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("FontDocument.kNoSpot", QStringLiteral("There is no spot."), languageCode);
+}
+
+QString FontDocument::kNotARegularFile(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("FontDocument.kNotARegularFile", QStringLiteral("not a regular file"),
+                                         languageCode);
+}
+
+QString FontDocument::kNoNameTable(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("FontDocument.kNoNameTable", QStringLiteral("no name table"), languageCode);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "NameTable.h"
+
+#include <QObject>
+#include <QString>
+
+class SpotProcess;
+template <typename T> class QFutureWatcher;
+
+// One font file as the application knows it, without any window: reading it
+// through spot, its fonts and their name records, a record's value as shown,
+// and, when a read fails, why, as one plain translated sentence.
+//
+// read() returns at once: spot runs beside the event loop and a large dump is
+// parsed on a worker thread, then Finished reports the outcome. A new read,
+// cancel(), the document's end and the application's quitting each end the
+// read in progress and its spot at once.
+class FontDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FontDocument(QObject *parent = nullptr);
+    ~FontDocument() override;
+
+    // The tool and the bounds of a read: AFDKO::spot and SpotRunner's
+    // bounds unless set otherwise (tests narrow them).
+    void setSpotPath(const QString &path) { mSpotPath = path; }
+    void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
+    void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
+
+    // Empties the document and starts reading the file; Finished follows,
+    // unless the read is cancelled first.
+    void read(const QString &filePath);
+    // The same read, to its end, before returning; answers whether at least
+    // one font was read. For the command-line tools and tests.
+    bool readNow(const QString &filePath);
+    // Ends a read in progress, with no Finished; the document stays empty.
+    void cancel();
+
+    bool isReading() const { return mReading; }
+    QString filePath() const { return mFilePath; }
+    // The fonts of the file last read; empty while reading and after a failure.
+    const NameTable &table() const { return mTable; }
+    // Why the last read failed; empty when it did not.
+    QString failure() const { return mFailure; }
+    // The process id of the spot now running, or 0; to check that none is
+    // left behind.
+    qint64 spotProcessId() const;
+
+    // A record's value as a list shows it: raw as spot wrote it, or, with
+    // decoding on, decoded where the decoding rule says so.
+    QString value(int font, int record, bool decode) const;
+
+    // Why the file cannot be read at all, or an empty string when it can be
+    // opened for reading and is a regular file. Never blocks, not even on a
+    // FIFO, which would make spot wait for a writer.
+    static QString FileProblem(const QString &filePath);
+
+    static QString kNoSpot(const QString &languageCode = QString());
+    static QString kNotARegularFile(const QString &languageCode = QString());
+    static QString kNoNameTable(const QString &languageCode = QString());
+
+Q_SIGNALS:
+    // A read has ended: ok when at least one font was read (table()),
+    // otherwise failure() says why.
+    void Finished(bool ok);
+
+private:
+    // Starts a read; answers why the file cannot be read, or nothing.
+    QString Begin(const QString &filePath);
+    void SpotFinished();
+    void Complete(const NameTable &table, const QString &failure);
+    void StopParsing();
+
+    QString mSpotPath;
+    int mTimeoutMs;
+    qint64 mOutputCap;
+
+    QString mFilePath;
+    NameTable mTable;
+    QString mFailure;
+    bool mReading = false;
+    // Counts reads and cancels: an outcome that arrives for an earlier one
+    // is dropped.
+    quint64 mGeneration = 0;
+
+    SpotProcess *mSpot = nullptr;
+    QFutureWatcher<NameTable> *mParsing = nullptr;
+};

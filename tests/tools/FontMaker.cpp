@@ -1,0 +1,85 @@
+#include "FontMaker.h"
+
+#include <QHash>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace FontMaker {
+namespace {
+
+void Put16(QByteArray &out, quint16 value)
+{
+    const quint16 big = qToBigEndian(value);
+    out.append(reinterpret_cast<const char *>(&big), 2);
+}
+
+void Put32(QByteArray &out, quint32 value)
+{
+    const quint32 big = qToBigEndian(value);
+    out.append(reinterpret_cast<const char *>(&big), 4);
+}
+
+QByteArray NameTable(QList<Record> records)
+{
+    std::sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
+        return std::tie(a.platformID, a.encodingID, a.languageID, a.nameID)
+            < std::tie(b.platformID, b.encodingID, b.languageID, b.nameID);
+    });
+    QByteArray storage;
+    QHash<QString, quint16> offsets;
+    QByteArray table;
+    Put16(table, 0);
+    Put16(table, quint16(records.size()));
+    Put16(table, quint16(6 + 12 * records.size()));
+    for (const Record &record : std::as_const(records)) {
+        QByteArray utf16;
+        for (const QChar c : record.value)
+            Put16(utf16, c.unicode());
+        if (!offsets.contains(record.value)) {
+            offsets.insert(record.value, quint16(storage.size()));
+            storage += utf16;
+        }
+        Put16(table, record.platformID);
+        Put16(table, record.encodingID);
+        Put16(table, record.languageID);
+        Put16(table, record.nameID);
+        Put16(table, quint16(utf16.size()));
+        Put16(table, offsets.value(record.value));
+    }
+    return table + storage;
+}
+
+} // namespace
+
+QByteArray Font(const QList<Record> &records)
+{
+    const QByteArray name = NameTable(records);
+    QByteArray font;
+    Put32(font, 0x00010000);
+    Put16(font, 1);  // tables
+    Put16(font, 16); // search range
+    Put16(font, 0);  // entry selector
+    Put16(font, 0);  // range shift
+    font.append("name", 4);
+    Put32(font, 0); // checksum, which spot does not check
+    Put32(font, 12 + 16);
+    Put32(font, quint32(name.size()));
+    font += name;
+    while (font.size() % 4)
+        font += '\0';
+    return font;
+}
+
+QByteArray Amplifying()
+{
+    QList<Record> records;
+    records.append({3, 1, 0x409, 4, QString(32000, QChar(0x00e9))});
+    // The string offsets of the table are 16 bits: this many records still
+    // fit before the storage, and all but one share one short value.
+    for (quint16 id = 256; id < 256 + 5400; ++id)
+        records.append({3, 1, 0x409, id, QStringLiteral("x")});
+    return Font(records);
+}
+
+} // namespace FontMaker

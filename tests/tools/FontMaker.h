@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A font file holding nothing but a name table, which is all spot needs to
+// dump one: crafted records without a font editor at test time.
+namespace FontMaker {
+
+struct Record
+{
+    quint16 platformID;
+    quint16 encodingID;
+    quint16 languageID;
+    quint16 nameID;
+    QString value; // stored as UTF-16BE; records with equal values share it
+};
+
+QByteArray Font(const QList<Record> &records);
+
+// A font of about 130 KB whose records are many and whose full name is long
+// (32,000 characters, written by spot as 160,000): its text output, which
+// repeats the full name on every line, is about a gigabyte.
+QByteArray Amplifying();
+
+} // namespace FontMaker

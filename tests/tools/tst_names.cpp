@@ -1,0 +1,550 @@
+// quorvane-names as scripts and pipelines run it: output, order, exit
+// statuses, messages, hostile paths, signals and memory.
+
+#include "FontMaker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kNames = QStringLiteral(QUORVANE_BIN_DIR "/quorvane-names");
+
+QString Font(const QString &name)
+{
+    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    bool finished = false;
+};
+
+// Runs the tool and waits, or kills it after the time given, so that a run
+// that blocks (on a FIFO, say) fails the test instead of hanging it.
+Run Names(const QStringList &arguments, const QString &program = kNames, const QString &workingDirectory = {},
+          int timeoutMs = 30000)
+{
+    QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    Run run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QStringList Lines(const QByteArray &out)
+{
+    return QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A copy of the tool in a folder of its own, with the spot it is to use:
+// a copy so that its Resources folder is the copy's, and readable by every
+// user so that it can run with dropped privileges.
+class Installed
+{
+public:
+    explicit Installed(const QString &spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot"))
+    {
+        QDir().mkpath(mDir.filePath(QStringLiteral("bin")));
+        QDir().mkpath(mDir.filePath(QStringLiteral("libexec/quorvane")));
+        QFile::copy(kNames, program());
+        if (spot.startsWith(QLatin1String("#!"))) {
+            WriteFile(mDir.filePath(QStringLiteral("libexec/quorvane/spot")), spot.toUtf8());
+            ::chmod(QFile::encodeName(mDir.filePath(QStringLiteral("libexec/quorvane/spot"))).constData(), 0755);
+        } else {
+            QFile::link(QFileInfo(spot).canonicalFilePath(), mDir.filePath(QStringLiteral("libexec/quorvane/spot")));
+        }
+        for (const QString &folder : {QString(), QStringLiteral("bin"), QStringLiteral("libexec"),
+                                      QStringLiteral("libexec/quorvane")})
+            ::chmod(QFile::encodeName(mDir.filePath(folder)).constData(), 0755);
+    }
+    QString program() const { return mDir.filePath(QStringLiteral("bin/quorvane-names")); }
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+private:
+    QTemporaryDir mDir;
+};
+
+// How to run a program as a user whom permission bits bind: directly when
+// the test is not root, through setpriv as "nobody" when it is; empty when
+// privileges cannot be dropped here.
+QStringList Unprivileged()
+{
+    if (::geteuid() != 0)
+        return {QStringLiteral("env")};
+    const QStringList setpriv{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                              QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+    QProcess probe;
+    probe.start(setpriv.first(), setpriv.mid(1) << QStringLiteral("true"));
+    if (!probe.waitForFinished(5000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return {};
+    return setpriv;
+}
+
+int LineCount(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+}
+
+bool Running(pid_t pid)
+{
+    if (::kill(pid, 0) != 0)
+        return errno != ESRCH;
+    // Ended but not yet reaped by whoever adopted it.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
+}
+
+} // namespace
+
+class TestNames : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expectedLines");
+
+        const QString single = Font("Single.ttf");
+        QTest::newRow("decoded")
+            << QStringList{single}
+            << QStringList{QString::fromUtf8("Quorvane Single\t3\t1\t409\t10\tCafé 😀 日本"),
+                           "Quorvane Single\t3\t1\t409\t9\ta\\\\b",
+                           "Quorvane Single\t1\t0\t0\t11\tCaf\\\\8e",
+                           "Quorvane Single\t3\t1\t409\t8\t",
+                           QString::fromUtf8("Quorvane Single\t3\ta\t409\t19\t𠮟家")};
+        QTest::newRow("raw")
+            << QStringList{"--raw", single}
+            << QStringList{"Quorvane Single\t3\t1\t409\t10\tCaf\\\\00e9 \\\\d83d\\\\de00 \\\\65e5\\\\672c"};
+        QTest::newRow("collection in popup order")
+            << QStringList{Font("Trio.ttc")}
+            << QStringList{"Quorvane Trio A\t1\t0\t0\t4\tQuorvane Trio A",
+                           "Quorvane Trio C\t3\t1\t409\t2\tItalic"};
+    }
+    void lines()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expectedLines);
+        const Run run = Names(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        const QStringList lines = Lines(run.out);
+        for (const QString &line : expectedLines)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        for (const QString &line : lines)
+            QCOMPARE(line.count(QLatin1Char('\t')), 5);
+    }
+
+    void collectionOrderAndCount()
+    {
+        const Run run = Names({Font("Trio.ttc")});
+        const QStringList lines = Lines(run.out);
+        QCOMPARE(lines.size(), 21);
+        QVERIFY(lines.first().startsWith("Quorvane Trio A\t"));
+        QVERIFY(lines.last().startsWith("Quorvane Trio C\t"));
+    }
+
+    // A single file keeps the keys scripts already read, and each font
+    // gains its place in the file.
+    void singleFileJson()
+    {
+        const Run run = Names({"--json", Font("Trio.ttc")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        QJsonParseError error;
+        const QJsonObject root = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(root.keys(), (QStringList{"file", "fonts"}));
+        QCOMPARE(root.value("file").toString(), Font("Trio.ttc"));
+        const QJsonArray fonts = root.value("fonts").toArray();
+        QCOMPARE(fonts.size(), 3);
+        for (int i = 0; i < fonts.size(); ++i) {
+            QCOMPARE(fonts.at(i).toObject().keys(), (QStringList{"fullName", "index", "records"}));
+            QCOMPARE(fonts.at(i).toObject().value("index").toInt(-1), i);
+        }
+        QCOMPARE(fonts.at(1).toObject().value("fullName").toString(), QStringLiteral("Quorvane Trio B"));
+        const QJsonObject record = fonts.at(0).toObject().value("records").toArray().at(0).toObject();
+        QCOMPARE(record.keys(), (QStringList{"encodingID", "languageID", "nameID", "platformID", "value"}));
+        QCOMPARE(record.value("platformID").toString(), QStringLiteral("1"));
+        QCOMPARE(record.value("encodingID").toString(), QStringLiteral("0"));
+        QCOMPARE(record.value("languageID").toString(), QStringLiteral("0"));
+        QCOMPARE(record.value("nameID").toString(), QStringLiteral("1"));
+        QCOMPARE(record.value("value").toString(), QStringLiteral("Quorvane"));
+    }
+
+    void jsonKeepsAwkwardValues()
+    {
+        const Run run = Names({"--json", Font("Single.ttf")});
+        const QJsonArray records = QJsonDocument::fromJson(run.out)
+                                       .object().value("fonts").toArray().at(0)
+                                       .toObject().value("records").toArray();
+        QStringList values;
+        for (const QJsonValue &record : records)
+            values << record.toObject().value("value").toString();
+        QCOMPARE(values.size(), 21);
+        QVERIFY(values.contains("a\\b"));
+        QVERIFY(values.contains("x<y>z"));
+        QVERIFY(values.contains(QString::fromUtf8("\u00a9 2026 Quorvane Type, Inc. (http://example.com/), Tokyo, Japan")));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("errorStart");
+
+        const QString notAFont = Font("NotAFont.ttf");
+        QTest::newRow("not a font") << QStringList{notAFont} << 1
+                                    << "quorvane-names: " + notAFont + ": not a font file";
+        QTest::newRow("missing file") << QStringList{"/nonexistent/Font.ttf"} << 1
+                                      << "quorvane-names: /nonexistent/Font.ttf: No such file or directory";
+        QTest::newRow("no path") << QStringList() << 2 << "quorvane-names: no font file or folder given";
+        QTest::newRow("unknown option") << QStringList{"--csv", notAFont} << 2
+                                        << "quorvane-names: Unknown option 'csv'.";
+        QTest::newRow("jobs not a number") << QStringList{"--jobs", "many", notAFont} << 2
+                                           << "quorvane-names: --jobs takes a number from 1 to 256, not \"many\"";
+        QTest::newRow("jobs zero") << QStringList{"-j", "0", notAFont} << 2
+                                   << "quorvane-names: --jobs takes a number from 1 to 256, not \"0\"";
+    }
+    void failures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, errorStart);
+        const Run run = Names(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(run.err).startsWith(errorStart), run.err.constData());
+        if (exitCode == 1)
+            QCOMPARE(run.err.count('\n'), 1);
+    }
+
+    // A font without a full name is listed like any other, with an empty one.
+    void fontWithoutFullName()
+    {
+        const Run run = Names({Font("NoFullName.ttf")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("\t3\t1\t409\t1\tQuorvane\n\t3\t1\t409\t2\tRegular\n"));
+    }
+
+    // What help2man makes the manual page from.
+    void helpAndVersion()
+    {
+        const Run help = Names({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.err.isEmpty());
+        QVERIFY(help.out.startsWith("Usage: quorvane-names [options] PATH...\n"));
+        for (const char *option : {"--json", "--raw", "--jobs <N>", "--version", "--help"})
+            QVERIFY2(help.out.contains(option), option);
+
+        const Run version = Names({"--version"});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out, QByteArray("quorvane-names " QUORVANE_VERSION "\n"));
+    }
+
+    // Each failure in the system's words, with its path on one line; nothing
+    // waits on a FIFO.
+    void hostilePaths_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("link loop") << "loop" << "Too many levels of symbolic links";
+        QTest::newRow("dangling link") << "dangling" << "No such file or directory";
+        QTest::newRow("unreadable") << "unreadable" << "Permission denied";
+        QTest::newRow("folder nobody can enter") << "closed folder" << "Permission denied";
+        QTest::newRow("FIFO") << "fifo" << "not a regular file";
+        QTest::newRow("line break in the name") << "line break" << "No such file or directory";
+    }
+    void hostilePaths()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+
+        const bool needsUser = kind == QLatin1String("unreadable") || kind == QLatin1String("closed folder");
+        const QStringList as = needsUser ? Unprivileged() : QStringList{QStringLiteral("env")};
+        if (as.isEmpty())
+            QSKIP("running as root and setpriv cannot switch to an unprivileged user here");
+
+        Installed tool;
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QString path;
+        if (kind == QLatin1String("loop")) {
+            path = dir.filePath("loop.ttf");
+            QVERIFY(QFile::link(path, path));
+        } else if (kind == QLatin1String("dangling")) {
+            path = dir.filePath("gone.ttf");
+            QVERIFY(QFile::link(dir.filePath("nowhere.ttf"), path));
+        } else if (kind == QLatin1String("unreadable")) {
+            path = dir.filePath("secret.ttf");
+            QVERIFY(QFile::copy(Font("Single.ttf"), path));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+        } else if (kind == QLatin1String("closed folder")) {
+            path = dir.filePath("closed");
+            QVERIFY(QDir().mkpath(path + "/inner"));
+            QVERIFY(QFile::copy(Font("Single.ttf"), path + "/inner/Single.ttf"));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+        } else if (kind == QLatin1String("fifo")) {
+            path = dir.filePath("pipe.ttf");
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        } else if (kind == QLatin1String("line break")) {
+            path = dir.filePath("two\nlines.ttf");
+        }
+
+        const Run run = Names(QStringList(as.mid(1)) << tool.program() << path, as.first(), {}, 5000);
+        if (kind == QLatin1String("closed folder"))
+            ::chmod(QFile::encodeName(path).constData(), 0755);
+        QVERIFY2(run.finished, "quorvane-names did not finish within 5 s");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        QString shown = path;
+        shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        QCOMPARE(QString::fromUtf8(run.err), "quorvane-names: " + shown + ": " + reason + "\n");
+    }
+
+    void fullOutput()
+    {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(kNames, {Font("Trio.ttc")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("quorvane-names: standard output: No space left on device\n"));
+    }
+
+    // A path the user gives relative to the current folder reaches spot as
+    // given, even where the absolute path is longer than the system allows
+    // and where a name starts with "-".
+    void relativePaths()
+    {
+        QTemporaryDir dir;
+        QString deep = dir.path();
+        const QString component(200, QLatin1Char('d'));
+        while (deep.size() < 3000)
+            deep += QLatin1Char('/') + component;
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(QFile::copy(Font("Single.ttf"), deep + "/-dash.ttf"));
+        QString relative = QStringLiteral(".");
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(deep));
+        for (int i = 0; i < 8; ++i) {
+            relative += QLatin1Char('/') + component;
+            QVERIFY(QDir().mkdir(relative));
+        }
+        QVERIFY(QFile::copy(Font("Single.ttf"), relative + "/Deep.ttf"));
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY((deep + relative).size() > PATH_MAX);
+
+        const Run run = Names({"--", "-dash.ttf", relative + "/Deep.ttf"}, kNames, deep);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = Lines(run.out);
+        QVERIFY(lines.first().startsWith("-dash.ttf\tQuorvane Single\t"));
+        QVERIFY(lines.last().startsWith(relative + "/Deep.ttf\tQuorvane Single\t"));
+    }
+
+    // A library: folders walked in name order, files named on the command
+    // line read whatever their name, links to folders not followed, the same
+    // output however many spots run at once.
+    void batchOrder_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::newRow("text") << false;
+        QTest::newRow("JSON Lines") << true;
+    }
+    void batchOrder()
+    {
+        QFETCH(bool, json);
+        QTemporaryDir dir;
+        const QString lib = dir.filePath("lib");
+        QVERIFY(QDir().mkpath(lib + "/sub/deeper"));
+        QVERIFY(QDir().mkpath(lib + "/B folder"));
+        QVERIFY(QFile::copy(Font("Trio.ttc"), lib + "/b.TTC"));
+        QVERIFY(QFile::copy(Font("Single.ttf"), lib + "/A.ttf"));
+        QVERIFY(QFile::copy(Font("NotAFont.ttf"), lib + "/c.otf"));
+        QVERIFY(QFile::copy(Font("Many.ttf"), lib + "/sub/deeper/m.ttf"));
+        QVERIFY(QFile::copy(Font("Twins.ttc"), lib + "/sub/t.OTC"));
+        QVERIFY(QFile::copy(Font("Single.ttf"), lib + "/B folder/s.Otf"));
+        QVERIFY(QFile::copy(Font("Single.ttf"), lib + "/readme.txt"));
+        QVERIFY(QFile::link(lib, lib + "/sub/loop"));
+        QVERIFY(QFile::link(lib + "/sub", lib + "/sub/back.ttf"));
+        QVERIFY(QFile::copy(Font("Single.ttf"), dir.filePath("named.bin")));
+
+        const QStringList paths{lib, dir.filePath("named.bin"), lib + "/A.ttf"};
+        QStringList expectedFiles{lib + "/A.ttf", lib + "/B folder/s.Otf", lib + "/b.TTC",
+                                        lib + "/c.otf", lib + "/sub/deeper/m.ttf", lib + "/sub/t.OTC",
+                                        dir.filePath("named.bin"), lib + "/A.ttf"};
+        const QStringList options = json ? QStringList{"--json"} : QStringList();
+
+        const Run one = Names(QStringList(options) << "--jobs" << "1" << paths);
+        const Run four = Names(QStringList(options) << "--jobs" << "4" << paths);
+        QCOMPARE(one.exitCode, 1); // c.otf is no font
+        QCOMPARE(four.exitCode, 1);
+        QCOMPARE(four.out, one.out);
+        QCOMPARE(four.err, one.err);
+        QCOMPARE(QString::fromUtf8(one.err), "quorvane-names: " + lib + "/c.otf: not a font file\n");
+
+        QStringList files;
+        const QStringList lines = Lines(one.out);
+        for (const QString &line : lines) {
+            const QString file = json ? QJsonDocument::fromJson(line.toUtf8()).object().value("file").toString()
+                                      : line.section(QLatin1Char('\t'), 0, 0);
+            if (files.isEmpty() || files.last() != file)
+                files << file;
+        }
+        if (!json)
+            expectedFiles.removeAll(lib + "/c.otf"); // a file without fonts prints no line
+        QCOMPARE(files, expectedFiles);
+        if (!json) {
+            for (const QString &line : lines)
+                QCOMPARE(line.count(QLatin1Char('\t')), 6);
+        }
+    }
+
+    // One object per file and line: fonts in file order, or the reason.
+    void jsonLines()
+    {
+        const Run run = Names({"--json", Font("Trio.ttc"), Font("NotAFont.ttf"), Font("Single.ttf")});
+        QCOMPARE(run.exitCode, 1);
+        const QList<QByteArray> lines = run.out.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines.last().isEmpty());
+        QList<QJsonObject> objects;
+        for (int i = 0; i < 3; ++i) {
+            QJsonParseError error;
+            objects << QJsonDocument::fromJson(lines.at(i), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+        }
+        QCOMPARE(objects.at(0).value("fonts").toArray().size(), 3);
+        QCOMPARE(objects.at(1).keys(), (QStringList{"error", "file"}));
+        QCOMPARE(objects.at(1).value("file").toString(), Font("NotAFont.ttf"));
+        QCOMPARE(objects.at(1).value("error").toString(), QStringLiteral("not a font file"));
+        QCOMPARE(objects.at(2).value("fonts").toArray().at(0).toObject().value("fullName").toString(),
+                 QStringLiteral("Quorvane Single"));
+        QCOMPARE(run.err, "quorvane-names: " + Font("NotAFont.ttf").toUtf8() + ": not a font file\n");
+    }
+
+    // The usual statuses of a program ended by a signal, and no spot left
+    // running behind it.
+    void stopSignals_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void stopSignals()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        const QString pids = dir.filePath("pids");
+        // A spot that never ends, as the real one does on a stalled mount.
+        const Installed tool(QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec sleep 60\n").arg(pids));
+        QProcess process;
+        process.start(tool.program(), {"--jobs", "2", Font("Single.ttf"), Font("Trio.ttc"), Font("Twins.ttc")});
+        QVERIFY(process.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(LineCount(pids), 2, 10000);
+        ::kill(pid_t(process.processId()), signalNumber);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + signalNumber);
+
+        QFile file(pids);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> spots = file.readAll().trimmed().split('\n');
+        QCOMPARE(spots.size(), 2);
+        for (const QByteArray &spot : spots)
+            QVERIFY2(!Running(pid_t(spot.toInt())), spot.constData());
+    }
+
+    // The text output repeats the full name on every line: about a gigabyte
+    // for this 130 KB font, which must stream through, not pile up. The
+    // peak is the largest of this test's children (spot included), so it
+    // bounds the tool's own from above.
+    void amplifyingFontStreams()
+    {
+        QTemporaryDir dir;
+        const QString font = dir.filePath("Amplifying.ttf");
+        QVERIFY(WriteFile(font, FontMaker::Amplifying()));
+        QVERIFY(QFileInfo(font).size() < 140 * 1024);
+
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(kNames, {font});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+
+        struct rusage usage = {};
+        QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+        const long peakMiB = usage.ru_maxrss / 1024;
+        qInfo("peak resident size of the largest child: %ld MiB", peakMiB);
+        QVERIFY2(peakMiB < 100, qPrintable(QString::number(peakMiB)));
+    }
+
+    // The Resources folder is found from the executable with its symlinks
+    // resolved: a link elsewhere still finds spot, a copy elsewhere does not.
+    void spotIsFoundBesideTheRealExecutable()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("bin")));
+        const QString link = dir.filePath("bin/linked-names");
+        const QString copy = dir.filePath("bin/copied-names");
+        QVERIFY(QFile::link(kNames, link));
+        QVERIFY(QFile::copy(kNames, copy));
+
+        const Run linked = Names({Font("Single.ttf")}, link);
+        QCOMPARE(linked.exitCode, 0);
+
+        const Run copied = Names({Font("Single.ttf")}, copy);
+        QCOMPARE(copied.exitCode, 1);
+        QVERIFY(copied.out.isEmpty());
+        QVERIFY2(copied.err.contains(": There is no spot in "), copied.err.constData());
+        QCOMPARE(copied.err.count('\n'), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNames)
+#include "tst_names.moc"

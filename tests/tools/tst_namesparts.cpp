@@ -1,0 +1,139 @@
+// quorvane-names' parts that need no process: the command line, the
+// escaping of fields and the output that reports its failures.
+
+#include "LineEscape.h"
+#include "NamesOptions.h"
+#include "OutputStream.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestNamesParts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<bool>("json");
+
+        using A = NamesOptions::Action;
+        QTest::newRow("defaults") << QStringList{"a.ttf"} << int(A::Run) << QStringList{"a.ttf"} << 3 << false;
+        QTest::newRow("jobs long") << QStringList{"--jobs", "4", "a.ttf", "b"} << int(A::Run)
+                                   << QStringList{"a.ttf", "b"} << 4 << false;
+        QTest::newRow("jobs short, attached") << QStringList{"-j8", "--json", "a.ttf"} << int(A::Run)
+                                              << QStringList{"a.ttf"} << 8 << true;
+        QTest::newRow("jobs equals") << QStringList{"--jobs=1", "a.ttf"} << int(A::Run) << QStringList{"a.ttf"}
+                                     << 1 << false;
+        QTest::newRow("paths after --") << QStringList{"--", "--json", "-x.ttf"} << int(A::Run)
+                                        << QStringList{"--json", "-x.ttf"} << 3 << false;
+        QTest::newRow("a lone dash is a path") << QStringList{"-"} << int(A::Run) << QStringList{"-"} << 3 << false;
+        QTest::newRow("help wins") << QStringList{"--help", "--jobs", "x"} << int(A::Help) << QStringList() << 3
+                                   << false;
+        QTest::newRow("version") << QStringList{"--version"} << int(A::Version) << QStringList() << 3 << false;
+        QTest::newRow("no path") << QStringList{"--json"} << int(A::UsageError) << QStringList() << 3 << true;
+        QTest::newRow("jobs too many") << QStringList{"--jobs", "257", "a.ttf"} << int(A::UsageError)
+                                       << QStringList() << 3 << false;
+        QTest::newRow("jobs negative") << QStringList{"--jobs", "-1", "a.ttf"} << int(A::UsageError)
+                                       << QStringList() << 3 << false;
+        QTest::newRow("jobs without number") << QStringList{"a.ttf", "--jobs"} << int(A::UsageError)
+                                             << QStringList() << 3 << false;
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QStringList, paths);
+        QFETCH(int, jobs);
+        QFETCH(bool, json);
+        const NamesOptions options = NamesOptions::Parse(QStringList{"/some/link/qn"} + arguments, 3);
+        QCOMPARE(int(options.action), action);
+        if (options.action == NamesOptions::Action::Run) {
+            QCOMPARE(options.paths, paths);
+            QCOMPARE(options.jobs, jobs);
+            QCOMPARE(options.json, json);
+        }
+        if (options.action == NamesOptions::Action::UsageError)
+            QVERIFY(!options.message.isEmpty());
+        if (options.action == NamesOptions::Action::Help)
+            QVERIFY(options.message.startsWith("Usage: quorvane-names [options] PATH...\n"));
+    }
+
+    void lineEscape_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+
+        QTest::newRow("plain") << QString::fromUtf8("Café 日本") << QString::fromUtf8("Café 日本");
+        QTest::newRow("breaks and tabs") << "a\tb\nc\rd" << "a\\tb\\nc\\rd";
+        QTest::newRow("backslash first") << "\\n" << "\\\\n";
+        QTest::newRow("empty") << "" << "";
+    }
+    void lineEscape()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(LineEscape(text), escaped);
+    }
+
+    // A full disk shows when the buffer goes out, and stays reported.
+    void outputFailure_data()
+    {
+        QTest::addColumn<int>("bufferSize");
+        QTest::addColumn<int>("writeSize");
+        QTest::newRow("small writes, buffered") << 4096 << 10;
+        QTest::newRow("write larger than the buffer") << 16 << 1000;
+        QTest::newRow("unbuffered") << 0 << 1;
+    }
+    void outputFailure()
+    {
+        QFETCH(int, bufferSize);
+        QFETCH(int, writeSize);
+        const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        {
+            OutputStream out(fd, bufferSize);
+            out.Write(QByteArray(writeSize, 'x'));
+            QCOMPARE(out.Flush(), false);
+            QVERIFY(out.Failed());
+            QCOMPARE(out.Error(), QStringLiteral("No space left on device"));
+            out.Write(QByteArray(writeSize, 'y'));
+            QCOMPARE(out.Flush(), false);
+        }
+        ::close(fd);
+    }
+
+    void outputKeepsOrderAcrossSizes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out");
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QByteArray expected;
+        {
+            OutputStream out(fd, 64);
+            for (int size : {10, 60, 3, 200, 1, 64, 0, 63}) {
+                const QByteArray piece(size, char('a' + size % 26));
+                out.Write(piece);
+                expected += piece;
+            }
+            QVERIFY(out.Flush());
+        }
+        ::close(fd);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNamesParts)
+#include "tst_namesparts.moc"

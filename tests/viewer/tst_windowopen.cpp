@@ -1,0 +1,403 @@
+// The ways into the window and what it says when nothing comes of them: the
+// invitation of the empty window, File > Open through the real dialog, and a
+// failed read told in the list area, with real files and the real spot.
+
+#include "common/Messages.h"
+#include "extraction/AFDKO.h"
+#include "extraction/GetFontNames.h"
+#include "extraction/NameTable.h"
+#include "menus/MainMenuBar.h"
+#include "settings/Preferences.h"
+#include "viewer/Window1.h"
+#include "viewer/myListBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
+}
+
+void DropFile(const QString &path)
+{
+    QWidget *target = Window1::Instance()->ListBox1()->viewport();
+    const QPoint at = target->rect().center();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// The window is Empty: nothing of an earlier file remains.
+void ExpectEmpty()
+{
+    Window1 *window = Window1::Instance();
+    QCOMPARE(window->PopupMenu1()->count(), 0);
+    QCOMPARE(window->ListBox1()->LastRowIndex(), -1);
+    QCOMPARE(window->Label1()->text(), QString());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
+}
+
+// What the list area says, painted and to a screen reader alike.
+void ExpectListSays(const QString &text)
+{
+    Window1 *window = Window1::Instance();
+    QTRY_VERIFY(window->ListHint()->isVisible());
+    QCOMPARE(window->ListHint()->text(), text);
+    QCOMPARE(window->ListBox1()->accessibleDescription(), text);
+}
+
+QFileDialog *OpenDialog()
+{
+    return Window1::Instance()->findChild<QFileDialog *>(QStringLiteral("OpenDialog"));
+}
+
+// Chooses File > Open with its shortcut, as a user would.
+QFileDialog *PressCtrlO()
+{
+    Window1 *window = Window1::Instance();
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    QFileDialog *dialog = nullptr;
+    QTest::qWaitFor([&dialog] {
+        dialog = OpenDialog();
+        return dialog && dialog->isVisible();
+    });
+    return dialog;
+}
+
+// Types a name into the dialog and presses Return.
+void TypeIntoDialog(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class tst_WindowOpen : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyWindowInvites();
+    void failedReadSaysWhy_data();
+    void failedReadSaysWhy();
+    void unreadableFileSaysWhy();
+    void fileNameIsNotMarkup();
+    void nextDropReplacesTheReason();
+    void iconStaysTheApplications();
+
+    void openIsTheFirstItemOfFile();
+    void openThroughTheDialog_data();
+    void openThroughTheDialog();
+    void dialogStartsInTheLastFolder_data();
+    void dialogStartsInTheLastFolder();
+    void cancellingChangesNothing();
+
+private:
+    QList<Messages::Box> mBoxes;
+    QTemporaryDir mDir;
+};
+
+void tst_WindowOpen::initTestCase()
+{
+    // The widget dialog, so that the test can type into it.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Messages::SetHandler([this](const Messages::Box &box) { mBoxes.append(box); });
+    AFDKO::spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot");
+    QVERIFY2(QFileInfo(AFDKO::spot).isExecutable(), qPrintable(AFDKO::spot));
+    QVERIFY(mDir.isValid());
+}
+
+void tst_WindowOpen::init()
+{
+    Preferences::pWindowLTWH.clear();
+    Preferences::pOpenFolder.clear();
+    Window1 *window = Window1::Instance();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->OpenFile(QString());
+}
+
+void tst_WindowOpen::cleanup()
+{
+    if (QFileDialog *dialog = OpenDialog())
+        dialog->reject();
+    QTRY_VERIFY(!OpenDialog());
+    QCOMPARE(mBoxes.size(), 0);
+}
+
+void tst_WindowOpen::emptyWindowInvites()
+{
+    Window1 *window = Window1::Instance();
+    ExpectEmpty();
+    ExpectListSays(QStringLiteral("Drop a font file here, or choose File ▸ Open…"));
+    // Centred within the list, below its headings.
+    const QRect area = window->ListBox1()->viewport()->rect();
+    const QRect hint = window->ListHint()->geometry();
+    QVERIFY(area.contains(hint));
+    QVERIFY(qAbs(hint.center().y() - area.center().y()) <= 1);
+    QCOMPARE(window->ListHint()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    // Gone while a font is shown, back once the window is emptied.
+    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    QTRY_COMPARE(window->Label1()->text(), QStringLiteral("1 font"));
+    QVERIFY(window->ListHint()->isHidden());
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QString());
+    window->OpenFile(QString());
+    ExpectListSays(QStringLiteral("Drop a font file here, or choose File ▸ Open…"));
+}
+
+void tst_WindowOpen::failedReadSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a font") << QStringLiteral("NotAFont.ttf");
+    QTest::newRow("empty file") << QStringLiteral("Empty.otf");
+    QTest::newRow("truncated font") << QStringLiteral("truncated");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("no such file") << QStringLiteral("vanished");
+}
+
+void tst_WindowOpen::failedReadSaysWhy()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = Fixture(kind);
+    if (kind == QLatin1String("truncated")) {
+        path = dir.filePath(QStringLiteral("Truncated.ttf"));
+        QFile font(Fixture(QStringLiteral("Single.ttf")));
+        QVERIFY(font.open(QIODevice::ReadOnly));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(font.read(40));
+    } else if (kind == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("Fonts.ttf"));
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("vanished")) {
+        path = dir.filePath(QStringLiteral("Gone.ttf"));
+    }
+
+    // The reason is the reading path's own, as quorvane-names gives it.
+    NameTable table;
+    QString reason;
+    QVERIFY(!GetFontNames(path, table, &reason));
+    QVERIFY(!reason.isEmpty());
+
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    QTRY_COMPARE(window->PopupMenu1()->count(), 3);
+    DropFile(path);
+    ExpectListSays(QStringLiteral("Could not read “%1”:\n%2").arg(QFileInfo(path).fileName(), reason));
+    ExpectEmpty();
+}
+
+void tst_WindowOpen::unreadableFileSaysWhy()
+{
+    if (::geteuid() == 0)
+        QSKIP("permission bits do not bind root, and spot runs as the test's user");
+    const QString path = mDir.filePath(QStringLiteral("Locked.ttf"));
+    QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), path));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+    NameTable table;
+    QString reason;
+    QVERIFY(!GetFontNames(path, table, &reason));
+    DropFile(path);
+    ExpectListSays(QStringLiteral("Could not read “Locked.ttf”:\n%1").arg(reason));
+    ExpectEmpty();
+}
+
+void tst_WindowOpen::fileNameIsNotMarkup()
+{
+    const QString path = mDir.filePath(QStringLiteral("<b>Bold & %2.ttf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a font\n");
+    file.close();
+    NameTable table;
+    QString reason;
+    QVERIFY(!GetFontNames(path, table, &reason));
+
+    DropFile(path);
+    ExpectListSays(QStringLiteral("Could not read “<b>Bold & %2.ttf”:\n") + reason);
+    QCOMPARE(Window1::Instance()->ListHint()->textFormat(), Qt::PlainText);
+}
+
+void tst_WindowOpen::nextDropReplacesTheReason()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("NotAFont.ttf")));
+    QTRY_VERIFY(window->ListHint()->text().contains(QStringLiteral("NotAFont.ttf")));
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    QTRY_COMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
+    QVERIFY(window->ListHint()->isHidden());
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QString());
+    // No box was shown for the failure: cleanup checks that none arrived.
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(), [](QWidget *w) { return w->isVisible(); }), 1);
+}
+
+void tst_WindowOpen::iconStaysTheApplications()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/quorvane.svg")));
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
+    // Both the widget's and the one its window hands to the window system.
+    QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QCOMPARE(window->windowHandle()->icon().cacheKey(), QApplication::windowIcon().cacheKey());
+    window->OpenFile(QString());
+    QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+void tst_WindowOpen::openIsTheFirstItemOfFile()
+{
+    QAction *file = MainMenuBar::Instance()->FindItem(QStringLiteral("FileMenu"));
+    QVERIFY(file && file->menu());
+    QAction *open = Window1::Instance()->FileOpen();
+    QVERIFY(open);
+    QCOMPARE(file->menu()->actions().value(0), open);
+    QCOMPARE(open->text(), QStringLiteral("Open…"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+void tst_WindowOpen::openThroughTheDialog_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("label"); // empty: the read fails
+    QTest::newRow("font") << QStringLiteral("Single.ttf") << QStringLiteral("1 font");
+    QTest::newRow("collection") << QStringLiteral("Trio.ttc") << QStringLiteral("Includes 3 fonts");
+    QTest::newRow("not a font") << QStringLiteral("NotAFont.ttf") << QString();
+}
+
+void tst_WindowOpen::openThroughTheDialog()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, label);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("Fonts of mine"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + fixture;
+    QVERIFY(QFile::copy(Fixture(fixture), path));
+    Preferences::pOpenFolder = folder;
+
+    Window1 *window = Window1::Instance();
+    QFileDialog *dialog = PressCtrlO();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Font"));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("Font files (*.ttf *.otf *.ttc *.otc)"),
+                                                 QStringLiteral("All files (*)")}));
+    QCOMPARE(dialog->selectedNameFilter(), dialog->nameFilters().constFirst());
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder).canonicalPath());
+
+    TypeIntoDialog(dialog, fixture);
+    QTRY_VERIFY(!OpenDialog());
+
+    // What a drop of the same file gives: compare with one.
+    if (label.isEmpty()) {
+        NameTable table;
+        QString reason;
+        QVERIFY(!GetFontNames(path, table, &reason));
+        ExpectListSays(QStringLiteral("Could not read “%1”:\n%2").arg(fixture, reason));
+        ExpectEmpty();
+    } else {
+        QTRY_COMPARE(window->Label1()->text(), label);
+        QCOMPARE(window->windowTitle(), fixture);
+        QCOMPARE(window->windowFilePath(), path);
+        const QStringList popup = [window] {
+            QStringList texts;
+            for (int i = 0; i < window->PopupMenu1()->count(); ++i)
+                texts.append(window->PopupMenu1()->itemText(i));
+            return texts;
+        }();
+        const int rows = window->ListBox1()->LastRowIndex();
+        DropFile(path);
+        QTRY_COMPARE(window->Label1()->text(), label);
+        QCOMPARE(window->PopupMenu1()->count(), popup.size());
+        for (int i = 0; i < popup.size(); ++i)
+            QCOMPARE(window->PopupMenu1()->itemText(i), popup.at(i));
+        QCOMPARE(window->ListBox1()->LastRowIndex(), rows);
+    }
+    // The folder is kept for the next time, whatever the file turned out to be.
+    QCOMPARE(Preferences::pOpenFolder, folder);
+}
+
+void tst_WindowOpen::dialogStartsInTheLastFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    const QString folder = QStringLiteral(QUORVANE_FIXTURES "/fonts");
+    QTest::newRow("kept folder") << folder << folder;
+    QTest::newRow("never opened") << QString() << QDir::homePath();
+    QTest::newRow("folder gone") << QStringLiteral("/nonexistent/fonts") << QDir::homePath();
+}
+
+void tst_WindowOpen::dialogStartsInTheLastFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    Preferences::pOpenFolder = stored;
+    QFileDialog *dialog = PressCtrlO();
+    QVERIFY(dialog);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(expected).canonicalPath());
+
+    // Asked again while it is up: the same dialog, not a second one.
+    Window1::Instance()->FileOpen()->trigger();
+    QCOMPARE(Window1::Instance()->findChildren<QFileDialog *>().size(), 1);
+}
+
+void tst_WindowOpen::cancellingChangesNothing()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    QTRY_COMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
+    Preferences::pOpenFolder = QStringLiteral(QUORVANE_FIXTURES "/fonts");
+
+    QFileDialog *dialog = PressCtrlO();
+    QVERIFY(dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!OpenDialog());
+    QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
+    QCOMPARE(window->PopupMenu1()->count(), 3);
+    QCOMPARE(Preferences::pOpenFolder, QStringLiteral(QUORVANE_FIXTURES "/fonts"));
+}
+
+QTEST_MAIN(tst_WindowOpen)
+#include "tst_windowopen.moc"

@@ -1,0 +1,113 @@
+#include "BatchRunner.h"
+
+#include "LineEscape.h"
+#include "NamesReader.h"
+#include "OutputStream.h"
+
+#include <QTimer>
+
+BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputStream &err, QObject *parent)
+    : QObject(parent)
+    , mOptions(options)
+    , mOut(out)
+    , mErr(err)
+    , mWalker(options.paths)
+    , mText({PathWalker::ManyFiles(options.paths), !options.raw})
+    , mJson({!options.raw})
+{
+    for (int i = 0; i < options.jobs; ++i) {
+        auto *reader = new NamesReader(this);
+        connect(reader, &NamesReader::Done, this, &BatchRunner::Completed);
+        mReaders.append(reader);
+    }
+}
+
+void BatchRunner::Start()
+{
+    QTimer::singleShot(0, this, &BatchRunner::Fill);
+}
+
+void BatchRunner::Stop(int exitStatus)
+{
+    for (NamesReader *reader : std::as_const(mReaders))
+        reader->Cancel();
+    Finish(exitStatus);
+}
+
+void BatchRunner::Fill()
+{
+    if (mFinished)
+        return;
+    const qint64 mostUnderWay = 2 * qint64(mReaders.size());
+    for (NamesReader *reader : std::as_const(mReaders)) {
+        if (reader->Busy())
+            continue;
+        while (!mWalkOver && mNextSequence - mNextToWrite < mostUnderWay) {
+            NamesInput input;
+            if (!mWalker.Next(input)) {
+                mWalkOver = true;
+                break;
+            }
+            const qint64 sequence = mNextSequence++;
+            if (!input.error.isEmpty()) {
+                // Known to fail before any reading: no reader needed.
+                mDone.emplace(sequence, NamesFile{input.path, input.error, {}});
+                continue;
+            }
+            reader->Start(sequence, input);
+            break;
+        }
+    }
+    WriteReady();
+}
+
+void BatchRunner::Completed(qint64 sequence, const NamesFile &file)
+{
+    mDone.emplace(sequence, file);
+    WriteReady();
+    Fill();
+}
+
+void BatchRunner::WriteReady()
+{
+    while (!mFinished && !mDone.empty() && mDone.begin()->first == mNextToWrite) {
+        Write(mDone.begin()->second);
+        mDone.erase(mDone.begin());
+        ++mNextToWrite;
+        if (mOut.Failed()) {
+            Stop(1);
+            return;
+        }
+    }
+    if (mFinished || !mWalkOver || mNextToWrite < mNextSequence)
+        return;
+    Finish(mSomeFailed ? 1 : 0);
+}
+
+void BatchRunner::Write(const NamesFile &file)
+{
+    if (!file.error.isEmpty()) {
+        mSomeFailed = true;
+        mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(file.path), file.error));
+    }
+    if (mOptions.json)
+        mOut.Write(QByteArrayView(mJson.Line(file)));
+    else
+        mText.Write(file, mOut);
+}
+
+void BatchRunner::Finish(int exitStatus)
+{
+    if (mFinished)
+        return;
+    mFinished = true;
+    if (exitStatus == 0 || exitStatus == 1) {
+        if (!mOut.Flush() && exitStatus == 0)
+            exitStatus = 1;
+        if (mOut.Failed()) {
+            mErr.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(mOut.Error()));
+            exitStatus = 1;
+        }
+    }
+    Q_EMIT Finished(exitStatus);
+}

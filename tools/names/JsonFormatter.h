@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+struct NamesFile;
+
+// One file as one compact JSON object on one line (JSON Lines), made with
+// Qt's JSON classes so that every text is escaped as JSON wants:
+// {"file": ..., "fonts": [{"index", "fullName", "records": [...]}]}
+// or {"file": ..., "error": ...}.
+class JsonFormatter
+{
+public:
+    struct Style
+    {
+        bool decode = true;
+    };
+
+    explicit JsonFormatter(const Style &style);
+
+    QByteArray Line(const NamesFile &file) const;
+
+private:
+    Style mStyle;
+};

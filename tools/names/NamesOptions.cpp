@@ -1,0 +1,99 @@
+#include "NamesOptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+// help2man turns this into the manual page, so it says everything a script
+// writer needs: the shapes of the output and the exit statuses.
+const char kDescription[] =
+    "Prints the name records of every font in the font files given, and of\n"
+    "every *.ttf, *.otf, *.ttc and *.otc file found in the folders given\n"
+    "(searched in name order; links to folders are not followed).\n"
+    "\n"
+    "Text output: one line per record, with the font's full name, platform ID,\n"
+    "encoding ID, language ID, name ID and name value separated by tabs\n"
+    "(backslash, tab and line breaks written as \\\\ \\t \\n \\r). When several\n"
+    "files can be printed (several paths or a folder), each line starts with the\n"
+    "file's path and a tab. Files are printed in the order of the paths and of\n"
+    "the folder search, whatever --jobs is.\n"
+    "\n"
+    "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
+    "reason on standard error) or when standard output cannot be written;\n"
+    "2 for a usage error; 128 + N when ended by signal N.";
+
+constexpr int kMostJobs = 256;
+
+} // namespace
+
+NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
+{
+    NamesOptions options;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Print one JSON object per file per line (JSON Lines): "
+                                                 "{\"file\", \"fonts\": [{\"index\", \"fullName\", \"records\"}]}, "
+                                                 "or {\"file\", \"error\"} for a file without fonts."));
+    const QCommandLineOption raw(QStringLiteral("raw"),
+                                 QStringLiteral("Leave the escaped code points of Unicode and Windows "
+                                                "names undecoded, as spot writes them."));
+    const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
+                                  QStringLiteral("Run up to N spots at once (default: the number of "
+                                                 "processors, %1 here).").arg(defaultJobs),
+                                  QStringLiteral("N"));
+    parser.addOptions({help, version, json, raw, jobs});
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
+                                 QStringLiteral("PATH..."));
+
+    const auto usageError = [&options](const QString &message) {
+        options.action = Action::UsageError;
+        options.message = message;
+        return options;
+    };
+    QStringList forParser = arguments;
+    if (forParser.isEmpty())
+        forParser << QStringLiteral("quorvane-names");
+    if (!parser.parse(forParser))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        options.action = Action::Help;
+        // The usage line names the program as it was started; the manual
+        // page and every reader want its one name.
+        options.message = parser.helpText();
+        const qsizetype usageEnd = options.message.indexOf(QLatin1String(" [options]"));
+        if (options.message.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
+            options.message.replace(7, usageEnd - 7, QStringLiteral("quorvane-names"));
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.action = Action::Version;
+        options.message = VersionText();
+        return options;
+    }
+
+    options.json = parser.isSet(json);
+    options.raw = parser.isSet(raw);
+    options.jobs = qBound(1, defaultJobs, kMostJobs);
+    if (parser.isSet(jobs)) {
+        bool ok = false;
+        const int value = parser.value(jobs).toInt(&ok);
+        if (!ok || value < 1 || value > kMostJobs)
+            return usageError(QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"")
+                                  .arg(kMostJobs)
+                                  .arg(parser.value(jobs)));
+        options.jobs = value;
+    }
+    options.paths = parser.positionalArguments();
+    if (options.paths.isEmpty())
+        return usageError(QStringLiteral("no font file or folder given"));
+    return options;
+}
+
+QString NamesOptions::VersionText()
+{
+    return QStringLiteral("quorvane-names " QUORVANE_VERSION);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of quorvane-names. Parsing only: printing the
+// help or an error and choosing the exit status are the caller's.
+struct NamesOptions
+{
+    enum class Action { Run, Help, Version, UsageError };
+
+    Action action = Action::Run;
+    QString message; // the help text, or what was wrong with the command line
+    QStringList paths;
+    bool json = false;
+    bool raw = false;
+    bool explain = false;
+    bool check = false;
+    int jobs = 1;
+
+    static NamesOptions Parse(const QStringList &arguments, int defaultJobs);
+    static QString VersionText();
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Buffered writing to a file descriptor that remembers its first failure.
+// stdio's fwrite would hide a full disk until fclose, and a tool whose output
+// went nowhere must not end with status 0.
+class OutputStream
+{
+public:
+    explicit OutputStream(int fd, qsizetype bufferSize = 64 * 1024);
+    ~OutputStream();
+
+    OutputStream(const OutputStream &) = delete;
+    OutputStream &operator=(const OutputStream &) = delete;
+
+    // Appends, writing out whenever the buffer is full. After a failure,
+    // everything is dropped: the error stays the first one.
+    void Write(QByteArrayView bytes);
+    void WriteText(const QString &text) { Write(QByteArrayView(text.toUtf8())); }
+    bool Flush();
+
+    bool Failed() const { return !mError.isNull(); }
+    // The system's words for the failure ("No space left on device").
+    QString Error() const { return mError; }
+
+private:
+    bool WriteOut(const char *data, qsizetype size);
+
+    int mFd;
+    qsizetype mBufferSize;
+    QByteArray mBuffer;
+    QString mError;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+class OutputStream;
+struct NamesFile;
+
+// The tab-separated lines of one file's records, written straight to the
+// output record by record: the full name is repeated on every line, and a
+// font with many records and a long name would otherwise need gigabytes to
+// hold its lines before they are written.
+class TextFormatter
+{
+public:
+    struct Style
+    {
+        bool withPath = false; // lines start with the file's path and a tab
+        bool decode = true;
+    };
+
+    explicit TextFormatter(const Style &style);
+
+    void Write(const NamesFile &file, OutputStream &out) const;
+
+private:
+    Style mStyle;
+};

@@ -1,0 +1,60 @@
+// quorvane-names: the records the viewer would list, printed for scripts and
+// build pipelines, over one font or whole libraries. Same spot, same parser,
+// same decoder as the window.
+
+#include "BatchRunner.h"
+#include "NamesOptions.h"
+#include "OutputStream.h"
+#include "StopSignals.h"
+
+#include "common/Messages.h"
+#include "extraction/AFDKO.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane-names"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+
+    OutputStream out(STDOUT_FILENO);
+    OutputStream err(STDERR_FILENO, 0);
+
+    const NamesOptions options = NamesOptions::Parse(QCoreApplication::arguments(), QThread::idealThreadCount());
+    switch (options.action) {
+    case NamesOptions::Action::Help:
+    case NamesOptions::Action::Version:
+        out.WriteText(options.message + QLatin1Char('\n'));
+        if (!out.Flush()) {
+            err.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(out.Error()));
+            return 1;
+        }
+        return 0;
+    case NamesOptions::Action::UsageError:
+        err.WriteText(QStringLiteral("quorvane-names: %1\nTry \"quorvane-names --help\" for more.\n").arg(options.message));
+        return 2;
+    case NamesOptions::Action::Run:
+        break;
+    }
+
+    // The window would show the alert; here it becomes the one-line message.
+    const Messages::Handler previous = Messages::SetHandler([](const Messages::Box &) {});
+    const bool found = AFDKO::GetSpot();
+    Messages::SetHandler(previous);
+    if (!found) {
+        err.WriteText(QStringLiteral("quorvane-names: There is no spot in %1.\n").arg(AFDKO::ResourcesFolder()));
+        return 1;
+    }
+
+    BatchRunner batch(options, out, err);
+    StopSignals signals;
+    QObject::connect(&signals, &StopSignals::Received, &batch,
+                     [&batch](int signalNumber) { batch.Stop(128 + signalNumber); });
+    QObject::connect(&batch, &BatchRunner::Finished, &app, [](int status) { QCoreApplication::exit(status); });
+    batch.Start();
+    return QCoreApplication::exec();
+}
