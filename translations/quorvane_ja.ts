@@ -328,10 +328,6 @@
         <source>Name records</source>
         <translation>名前レコード</translation>
     </message>
-    <message id="Window1.kRecordListDescription">
-        <source>The name records of the chosen font, one a row</source>
-        <translation>選択したフォントの名前レコード（1 行に 1 件）</translation>
-    </message>
     <message id="Window1.kSortBy">
         <source>Sort By</source>
         <translation>並べ替え</translation>

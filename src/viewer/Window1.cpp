@@ -99,12 +99,6 @@ QString kRecordListName()
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListName"), QStringLiteral("Name records"));
 }
 
-QString kRecordListDescription()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListDescription"),
-                                         QStringLiteral("The name records of the chosen font, one a row"));
-}
-
 QString kSortBy()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortBy"), QStringLiteral("Sort By"));
@@ -318,7 +312,6 @@ void Window1::CreateControls()
     mLabel1->setBuddy(mPopupMenu1);
     NameFontPopup();
     mListBox1->setAccessibleName(kRecordListName());
-    mListBox1->setAccessibleDescription(kRecordListDescription());
 
     CreateFindBar();
 
@@ -512,7 +505,7 @@ void Window1::SetListHint(const QString &text, QPalette::ColorRole role)
     mListHint->setForegroundRole(role);
     mListHint->setText(text);
     mListHint->setVisible(!text.isEmpty());
-    mListBox1->setAccessibleDescription(text.isEmpty() ? kRecordListDescription() : text);
+    mListBox1->setAccessibleDescription(text);
 }
 
 void Window1::PopupMenu1_SelectionChanged(int index)

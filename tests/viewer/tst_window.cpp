@@ -885,7 +885,7 @@ void tst_Window::copyKeys()
     QFETCH(bool, wholeRecord);
     ShowAndFocusList();
     Window1 *window = Window1::Instance();
-    const QList<QStringList> decoded = ExpectedRows(PopupTexts().at(0), true);
+    const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
 
     // Nothing selected: nothing is copied, not even a hidden cell.
     QApplication::clipboard()->setText(QStringLiteral("untouched"));
@@ -973,7 +973,7 @@ void tst_Window::contextMenuSorts()
     QTest::keyClick(Focus(), Qt::Key_Menu);
     QTRY_VERIFY(chosen);
     QCOMPARE(list->SortColumn(), -1);
-    QCOMPARE(ListRows(), ExpectedRows(PopupTexts().at(0), true));
+    QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));
 }
 
 void tst_Window::sortStaysForAnotherFont()
@@ -1017,7 +1017,6 @@ void tst_Window::accessibleNames()
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->ListBox1());
     QVERIFY(list);
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Name records"));
-    QVERIFY(!list->text(QAccessible::Description).isEmpty());
     // The row headings are hidden: a screen reader is told so, and they
     // have nothing to say. (Qt 6.4 still lists them among the children,
     // since the view counts them in the focus events it sends.)
@@ -1113,7 +1112,7 @@ void tst_Window::findByKeyboard()
     QTest::keyClick(Focus(), Qt::Key_Down);
     QCOMPARE(Focus(), static_cast<QWidget *>(list));
     Keys(QKeySequence(Qt::CTRL | Qt::Key_C));
-    const QList<QStringList> decoded = ExpectedRows(PopupTexts().at(0), true);
+    const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
     QCOMPARE(QApplication::clipboard()->text(), decoded.at(18).join(QLatin1Char('\t')));
     Keys(QKeySequence(Qt::Key_Down, Qt::Key_Down));
     QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), decoded.at(19).join(QLatin1Char('\t')));
