@@ -1,7 +1,7 @@
 #include "Window1.h"
 
 #include "common/Localized.h"
-#include "extraction/GetFontNames.h"
+#include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
 #include "menus/LocalizedMenu.h"
 #include "menus/MainMenuBar.h"
@@ -34,6 +34,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -44,6 +45,8 @@ const QSize kDesignSize(650, 300);
 // The list, and the list sharing its place with the find bar below it.
 const QRect kListDesign(-1, 50, 652, 230);
 const int kFindBarHeight = 30;
+// Long enough that a usual read (a few milliseconds) never shows it.
+const int kBusyCursorDelayMs = 250;
 const int kMaximumSide = 32000;
 
 // The file of the first dropped item; empty when that item is no file on
@@ -224,6 +227,12 @@ Window1::Window1(QWidget *parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    mDocument = new FontDocument(this);
+    connect(mDocument, &FontDocument::Finished, this, &Window1::ReadFinished);
+    mBusyDelay = new QTimer(this);
+    mBusyDelay->setSingleShot(true);
+    mBusyDelay->setInterval(kBusyCursorDelayMs);
+    connect(mBusyDelay, &QTimer::timeout, this, [this] { SetBusy(true); });
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -234,6 +243,8 @@ Window1::~Window1()
     // Tearing the window down moves the focus and empties the list, and both
     // are reported: a half-destroyed window must not hear of them.
     disconnect(mListBox1, nullptr, this, nullptr);
+    disconnect(mDocument, nullptr, this, nullptr);
+    mDocument->cancel();
     // The menu bar is shared with the application and outlives this window.
     if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget())) {
         disconnect(bar, nullptr, this, nullptr);
@@ -443,6 +454,10 @@ void Window1::Opening()
 
 void Window1::Closing()
 {
+    // A closed window waits for nothing: its spot ends with it.
+    mDocument->cancel();
+    SetBusy(false);
+
     QList<qint64> &ltwh = Preferences::pWindowLTWH;
     ltwh.resize(4);
     ltwh[0] = Left();
@@ -464,17 +479,41 @@ void Window1::DropObject(const QMimeData *data)
 void Window1::OpenFile(const QString &path)
 {
     Reset();
-    if (!path.isEmpty())
-        GetFontNames(QFileInfo(path).absoluteFilePath());
+    dicNameTable.removeAll();
+    if (path.isEmpty()) {
+        // Nothing to read, and what was being read no longer belongs here.
+        mDocument->cancel();
+        SetBusy(false);
+        return;
+    }
+    GetFontNames(QFileInfo(path).absoluteFilePath());
 }
 
 void Window1::GetFontNames(const QString &file)
 {
-    QString reason;
-    if (::GetFontNames(file, dicNameTable, &reason))
-        ShowInWindow(file);
+    mDocument->read(file);
+    // Still busy from the read this one replaces: the cursor stays as it is.
+    if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
+        mBusyDelay->start();
+}
+
+void Window1::ReadFinished(bool ok)
+{
+    SetBusy(false);
+    dicNameTable = mDocument->table();
+    if (ok)
+        ShowInWindow(mDocument->filePath());
     else
-        ShowReadFailure(file, reason);
+        ShowReadFailure(mDocument->filePath(), mDocument->failure());
+}
+
+void Window1::SetBusy(bool busy)
+{
+    mBusyDelay->stop();
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void Window1::ShowInWindow(const QString &file)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class FontDocument;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -12,6 +13,7 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMimeData;
+class QTimer;
 class myListBox;
 
 // Declares an accessor for the menu bar's item of that name.
@@ -39,14 +41,20 @@ public:
     QLineEdit *FindField() const { return mFindField; }
     QLabel *FindCount() const { return mFindCount; }
 
+    // The file being read or last read, and why a read failed.
+    FontDocument *Document() const { return mDocument; }
+
     // The line over the list while it is empty: the invitation of an empty
     // window, or why the file last chosen shows nothing.
     QLabel *ListHint() const { return mListHint; }
 
     // What a drop of that one file does, and choosing it in File > Open:
-    // empty the window, then read it.
+    // empty the window at once, then start reading it; a read still in
+    // progress ends, with its spot.
     void OpenFile(const QString &path);
-    // Reads the file into dicNameTable and shows it when it held a font.
+    // Starts reading the file; once read, its fonts go into dicNameTable and
+    // are shown when there is at least one. The window stays responsive
+    // meanwhile.
     void GetFontNames(const QString &file);
     void ShowInWindow(const QString &file);
     void SetProxyIcon(const QString &file);
@@ -153,6 +161,8 @@ private:
     void SetListHint(const QString &text, QPalette::ColorRole role);
 
     int MenuBarHeight() const;
+    void ReadFinished(bool ok);
+    void SetBusy(bool busy);
 
     myListBox *mListBox1 = nullptr;
     QComboBox *mPopupMenu1 = nullptr;
@@ -164,6 +174,9 @@ private:
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
     bool mOpened = false;
+    FontDocument *mDocument = nullptr;
+    // A read that ends quickly shows no busy cursor at all.
+    QTimer *mBusyDelay = nullptr;
 };
 
 #undef WINDOW1_MENU_ITEM

@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
+#include "extraction/FontDocument.h"
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameTable.h"
 #include "menus/MainMenuBar.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -44,8 +48,9 @@ QStringList TrioNames()
 }
 
 // Drops the URLs the way a file manager does: onto the record list, from
-// where the drop travels up to the window.
-void Drop(const QList<QUrl> &urls, const QString &text = {})
+// where the drop travels up to the window. Returns as the drop handler does,
+// before the file is read.
+void SendDrop(const QList<QUrl> &urls, const QString &text = {})
 {
     Window1 *window = Window1::Instance();
     QWidget *target = window->ListBox1()->viewport();
@@ -64,9 +69,48 @@ void Drop(const QList<QUrl> &urls, const QString &text = {})
     QApplication::sendEvent(target, &drop);
 }
 
+// Lets the event loop run until the window's read has ended.
+bool WaitForRead()
+{
+    FontDocument *document = Window1::Instance()->Document();
+    if (!document->isReading())
+        return true;
+    QEventLoop loop;
+    QObject::connect(document, &FontDocument::Finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !document->isReading();
+}
+
+// A drop, and the read it starts to its end.
+void Drop(const QList<QUrl> &urls, const QString &text = {})
+{
+    SendDrop(urls, text);
+    if (!WaitForRead())
+        qWarning("the read of a dropped file did not end");
+}
+
 void DropFile(const QString &path)
 {
     Drop({QUrl::fromLocalFile(path)});
+}
+
+// A stand-in for spot that never ends on its own.
+QString SleepingSpot(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("spot"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\nexec sleep 30\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+bool ProcessExists(qint64 pid)
+{
+    return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
 QStringList PopupTexts()
@@ -249,6 +293,10 @@ private Q_SLOTS:
     void titleIsTheFileNameAsItStands_data();
     void titleIsTheFileNameAsItStands();
     void openFileDoesWhatADropDoes();
+    void dropEmptiesAtOnceAndReadsAside();
+    void busyCursorOnlyForALongRead();
+    void newDropEndsTheReadInProgress();
+    void closingEndsTheReadInProgress();
 
     void openingRestoresTheRectangle_data();
     void openingRestoresTheRectangle();
@@ -625,10 +673,78 @@ void tst_Window::openFileDoesWhatADropDoes()
     Window1 *window = Window1::Instance();
     const QString relative = QDir::current().relativeFilePath(Fixture(QStringLiteral("Trio.ttc")));
     window->OpenFile(relative);
+    QVERIFY(WaitForRead());
     QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
     QCOMPARE(window->windowFilePath(), Fixture(QStringLiteral("Trio.ttc")));
     window->OpenFile(QString());
     ExpectEmpty();
+}
+
+// The drop handler returns before spot has read anything: the window is
+// empty at once and keeps handling events while spot works.
+void tst_Window::dropEmptiesAtOnceAndReadsAside()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    QCOMPARE(window->PopupMenu1()->count(), 3);
+
+    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf")))});
+    ExpectEmpty();
+    QVERIFY(window->Document()->isReading());
+    QVERIFY(WaitForRead());
+    QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
+    QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));
+}
+
+void tst_Window::busyCursorOnlyForALongRead()
+{
+    QTemporaryDir dir;
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+
+    window->Document()->setSpotPath(SleepingSpot(dir));
+    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(window->cursor().shape(), Qt::BusyCursor, 2000);
+    // A drop without a file ends the read, and the busy cursor with it.
+    Drop({QUrl(QStringLiteral("https://example.org/font.ttf"))});
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    window->Document()->setSpotPath(QString());
+}
+
+void tst_Window::newDropEndsTheReadInProgress()
+{
+    QTemporaryDir dir;
+    Window1 *window = Window1::Instance();
+    window->Document()->setSpotPath(SleepingSpot(dir));
+    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    QTRY_VERIFY(window->Document()->spotProcessId() > 0);
+    const qint64 pid = window->Document()->spotProcessId();
+
+    window->Document()->setSpotPath(QString());
+    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    QVERIFY(!ProcessExists(pid));
+    QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
+    QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
+}
+
+void tst_Window::closingEndsTheReadInProgress()
+{
+    QTemporaryDir dir;
+    Window1 *window = Window1::Instance();
+    window->Document()->setSpotPath(SleepingSpot(dir));
+    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    QTRY_VERIFY(window->Document()->spotProcessId() > 0);
+    const qint64 pid = window->Document()->spotProcessId();
+
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(!ProcessExists(pid));
+    QVERIFY(!window->Document()->isReading());
+    window->Document()->setSpotPath(QString());
 }
 
 void tst_Window::openingRestoresTheRectangle_data()

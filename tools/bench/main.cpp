@@ -10,6 +10,7 @@
 #include "BenchSuite.h"
 
 #include "extraction/AFDKO.h"
+#include "extraction/FontDocument.h"
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QStringList>
 
 #include <cstdio>
@@ -92,7 +94,15 @@ int main(int argc, char *argv[])
     // decode alone), and the decoding switch on every row of the shown font.
     Preferences::pIsDecode = true;
     Window1 *window = Window1::Instance();
-    suite.add(QStringLiteral("window drop"), [&] { window->OpenFile(file); });
+    // A drop returns at once; the read ends in the event loop.
+    FontDocument *document = window->Document();
+    suite.add(QStringLiteral("window drop"), [&] {
+        QEventLoop loop;
+        QObject::connect(document, &FontDocument::Finished, &loop, &QEventLoop::quit);
+        window->OpenFile(file);
+        if (document->isReading())
+            loop.exec();
+    });
     suite.add(QStringLiteral("window show"), [&] {
         window->Reset();
         window->ShowInWindow(file);
