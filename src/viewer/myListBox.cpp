@@ -1,6 +1,5 @@
 #include "viewer/myListBox.h"
 
-#include "app/App.h"
 #include "extraction/NameRecord.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
@@ -21,8 +20,6 @@ myListBox::myListBox(QWidget *parent)
     , mHeader(new ListHeaderView(this))
 {
     setHorizontalHeader(mHeader);
-    // Start-up reads the system version before any window opens.
-    mHeader->SetSystemVersionReader([] { return App::SystemVer; });
     setModel(mFilter);
     setItemDelegate(new ListCellDelegate(this));
 
