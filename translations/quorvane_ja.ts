@@ -296,6 +296,14 @@
 
     <!-- New messages of the viewer work go below this line. -->
     <!-- (viewer) -->
+    <message id="RecordDetails.kTitle">
+        <source>Name Record</source>
+        <translation>名前レコード</translation>
+    </message>
+    <message id="RecordDetails.kRawValue">
+        <source>As written by spot</source>
+        <translation>spot の出力どおり</translation>
+    </message>
     <message id="Window1.kFontPopupLabel">
         <source>%1: %2</source>
         <translation>%1: %2</translation>

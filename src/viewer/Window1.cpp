@@ -11,6 +11,7 @@
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
+#include "viewer/RecordDetails.h"
 #include "viewer/myListBox.h"
 
 #include <QAction>
@@ -328,6 +329,7 @@ void Window1::CreateControls()
 
     connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
     connect(mListBox1, &myListBox::ContextMenuRequested, this, &Window1::ShowListContextMenu);
+    connect(mListBox1, &myListBox::RecordChosen, this, &Window1::ShowRecordDetails);
 
     // A shortcut reaches the copy item without the menu being opened, so its
     // state follows the selection as well as the menu bar.
@@ -725,6 +727,26 @@ void Window1::UpdateFindCount()
     mFindCount->setText(count);
     // A screen reader hears how many records are found with the field.
     mFindField->setAccessibleDescription(count);
+}
+
+RecordDetails *Window1::Details() const
+{
+    return mDetails;
+}
+
+void Window1::ShowRecordDetails(int row)
+{
+    if (row < 0 || row > mListBox1->LastRowIndex())
+        return;
+    QStringList fields;
+    for (int column = 0; column < 5; ++column)
+        fields.append(mListBox1->CellTextAt(row, column));
+    // One details window, showing the record last asked for.
+    if (!mDetails) {
+        mDetails = new RecordDetails(this);
+        mDetails->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    mDetails->ShowRecord(fields, mListBox1->CellTagAt(row, 4));
 }
 
 void Window1::ShowListContextMenu(const QPoint &viewportPos)

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMimeData;
 class QTimer;
 class myListBox;
+class RecordDetails;
 
 // Declares an accessor for the menu bar's item of that name.
 #define WINDOW1_MENU_ITEM(name) \
@@ -40,6 +41,8 @@ public:
     // Below the list while the user finds records; hidden until asked.
     QLineEdit *FindField() const { return mFindField; }
     QLabel *FindCount() const { return mFindCount; }
+    // The last record shown in full (Enter or a double click), while open.
+    RecordDetails *Details() const;
 
     // The file being read or last read, and why a read failed.
     FontDocument *Document() const { return mDocument; }
@@ -156,6 +159,7 @@ private:
     // Whether the keys go to the record list, seen through an open menu.
     bool ListHasFocus() const;
     void ShowListContextMenu(const QPoint &viewportPos);
+    void ShowRecordDetails(int row);
     bool _FileOpen_Action();
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
@@ -171,6 +175,7 @@ private:
     QWidget *mFindBar = nullptr;
     QLineEdit *mFindField = nullptr;
     QLabel *mFindCount = nullptr;
+    QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
     bool mOpened = false;

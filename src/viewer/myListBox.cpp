@@ -1,6 +1,7 @@
 #include "viewer/myListBox.h"
 
 #include "extraction/NameRecord.h"
+#include "viewer/CellMeaning.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
@@ -42,6 +43,10 @@ myListBox::myListBox(QWidget *parent)
     mModel->SetColumnSortKey(1, hex);
     mModel->SetColumnSortKey(2, hex);
     mModel->SetColumnSortKey(3, [](QStringView text) { return qint64(NameRecord::DecimalID(text)); });
+    // Each ID says what it means, to the pointer and to a screen reader.
+    mModel->SetCellNote([](const NameListModel &records, int row, int column) {
+        return CellMeaning(column, records.CellTextAt(row, 0), records.CellTextAt(row, column));
+    });
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);

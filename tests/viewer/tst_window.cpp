@@ -4,7 +4,9 @@
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameTable.h"
 #include "menus/MainMenuBar.h"
+#include "names/NameMeanings.h"
 #include "settings/Preferences.h"
+#include "viewer/RecordDetails.h"
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -319,6 +322,10 @@ private Q_SLOTS:
     void sortStaysForAnotherFont();
     void accessibleNames();
     void menuMnemonics();
+    void idCellsSayWhatTheyMean_data();
+    void idCellsSayWhatTheyMean();
+    void detailsShowTheWholeRecord_data();
+    void detailsShowTheWholeRecord();
     void findFilters_data();
     void findFilters();
     void findByKeyboard();
@@ -1160,6 +1167,92 @@ void tst_Window::menuMnemonics()
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_Window::idCellsSayWhatTheyMean_data()
+{
+    QTest::addColumn<int>("row"); // of Single.ttf, in record order
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("meaning");
+
+    QTest::newRow("platform 3") << 7 << 0 << NameMeanings::Platform(3);
+    QTest::newRow("platform 1") << 6 << 0 << NameMeanings::Platform(1);
+    // Encodings and languages are read for their own platform.
+    QTest::newRow("encoding 0 of platform 1") << 6 << 1 << NameMeanings::Encoding(1, 0);
+    QTest::newRow("encoding 1 of platform 3") << 7 << 1 << NameMeanings::Encoding(3, 1);
+    QTest::newRow("encoding a, read as hexadecimal") << 20 << 1 << NameMeanings::Encoding(3, 0xa);
+    QTest::newRow("language 411, hexadecimal") << 18 << 2 << NameMeanings::Language(3, 0x411);
+    QTest::newRow("language 0 of platform 1") << 6 << 2 << NameMeanings::Language(1, 0);
+    QTest::newRow("name ID 19, decimal") << 20 << 3 << NameMeanings::NameID(19);
+    QTest::newRow("the value has none") << 14 << 4 << QString();
+}
+
+void tst_Window::idCellsSayWhatTheyMean()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, meaning);
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    myListBox *list = window->ListBox1();
+    const QModelIndex cell = list->model()->index(row, column);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), meaning);
+    QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), meaning);
+    // The cell still shows what spot wrote.
+    QCOMPARE(cell.data().toString(), ExpectedRows("Single.ttf", 0, true).at(row).at(column));
+    if (column < 4)
+        QVERIFY(!meaning.isEmpty());
+}
+
+void tst_Window::detailsShowTheWholeRecord_data()
+{
+    QTest::addColumn<int>("row"); // of Single.ttf
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("escaped Windows value, Enter") << 14 << false;
+    QTest::newRow("Macintosh value, double click") << 6 << true;
+}
+
+void tst_Window::detailsShowTheWholeRecord()
+{
+    QFETCH(int, row);
+    QFETCH(bool, byDoubleClick);
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    myListBox *list = window->ListBox1();
+    const QStringList raw = ExpectedRows("Single.ttf", 0, false).at(row);
+    const QStringList shown = ExpectedRows("Single.ttf", 0, true).at(row);
+    // What the list shows does not matter: the details decode.
+    window->CheckBoxDecodeUnicode()->setChecked(false);
+
+    if (byDoubleClick) {
+        const QPoint at = list->visualRect(list->model()->index(row, 4)).center();
+        // As the window system sends it: a click, then the second press.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        list->selectRow(row);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    RecordDetails *details = window->Details();
+    QVERIFY(details);
+    QTRY_VERIFY(details->isVisible());
+    const int platform = raw.at(0).toInt(nullptr, 16);
+    QCOMPARE(details->IDText(0)->text(), raw.at(0) + QStringLiteral(" \u2014 ") + NameMeanings::Platform(platform));
+    QCOMPARE(details->IDText(2)->text(),
+             raw.at(2) + QStringLiteral(" \u2014 ") + NameMeanings::Language(platform, raw.at(2).toInt(nullptr, 16)));
+    QCOMPARE(details->IDText(3)->text(), raw.at(3) + QStringLiteral(" \u2014 ") + NameMeanings::NameID(raw.at(3).toInt()));
+    QCOMPARE(details->DecodedValue()->toPlainText(), shown.at(4));
+    QCOMPARE(details->RawValue()->toPlainText(), raw.at(4));
+    QVERIFY(details->DecodedValue()->isReadOnly());
+    const QTextOption::Flags flags = details->DecodedValue()->document()->defaultTextOption().flags();
+    QVERIFY(flags.testFlag(QTextOption::ShowTabsAndSpaces));
+    QVERIFY(flags.testFlag(QTextOption::ShowLineAndParagraphSeparators));
+
+    // Escape closes it, and the keys are the list's again.
+    QTest::keyClick(details->DecodedValue(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->Details());
+    QVERIFY(window->isVisible());
+    window->CheckBoxDecodeUnicode()->setChecked(true);
 }
 
 void tst_Window::findFilters_data()
