@@ -18,6 +18,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void unwritableValueFailsSave_data();
     void unwritableValueFailsSave();
     void interruptedSaveKeepsThePreviousFile();
+    void refusedWriteKeepsThePreviousFile_data();
     void refusedWriteKeepsThePreviousFile();
     void readOnlyFileIsNeitherLoadedNorRewritten();
     void deeplyNestedMemberIsSavedCompact();
@@ -409,38 +411,116 @@ void TestPrefsClass::interruptedSaveKeepsThePreviousFile()
     QCOMPARE(QDir(mDir->filePath(kApp)).entryList(QDir::Files), QStringList{QStringLiteral("demo.pref")});
 }
 
-// A disk that refuses the write part way, for real: the file-size limit
-// makes the kernel refuse bytes past it, as a full disk would.
+namespace {
+
+// A real, tiny file system, mounted for one test and gone with it. Mounting
+// needs root with the capability to mount; elsewhere Why() says what failed.
+class TinyFileSystem
+{
+public:
+    TinyFileSystem()
+    {
+        if (!mFolder.isValid()) {
+            mWhy = QStringLiteral("no temporary folder");
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(mFolder.path()).constData(), "tmpfs", 0, "size=64k") != 0)
+            mWhy = QStringLiteral("cannot mount a 64 KiB tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        else
+            mMounted = true;
+    }
+    ~TinyFileSystem()
+    {
+        if (mMounted)
+            ::umount2(QFile::encodeName(mFolder.path()).constData(), MNT_DETACH);
+    }
+    QString Why() const { return mWhy; }
+    QString Path() const { return mFolder.path(); }
+
+    // Fills what is left with one file, so that the next write finds no room.
+    bool Fill()
+    {
+        QFile filler(mFolder.filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        return true;
+    }
+    void Empty() { QFile::remove(mFolder.filePath(QStringLiteral("filler"))); }
+
+private:
+    QTemporaryDir mFolder;
+    QString mWhy;
+    bool mMounted = false;
+};
+
+} // namespace
+
+void TestPrefsClass::refusedWriteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<int>("error");
+
+    // The file-size limit makes the kernel refuse bytes past it, as a full
+    // disk would, and works for any user.
+    QTest::newRow("file-size limit") << QStringLiteral("limit") << int(EFBIG);
+    QTest::newRow("full tmpfs") << QStringLiteral("tmpfs") << int(ENOSPC);
+}
+
+// A disk that refuses the write part way, for real: never a stand-in that
+// cannot fail the way a disk does.
 void TestPrefsClass::refusedWriteKeepsThePreviousFile()
 {
+    QFETCH(QString, disk);
+    QFETCH(int, error);
+
+    std::unique_ptr<TinyFileSystem> tiny;
+    QString dataFolder = mDir->path();
+    if (disk == QLatin1String("tmpfs")) {
+        tiny = std::make_unique<TinyFileSystem>();
+        if (!tiny->Why().isEmpty())
+            QSKIP(qPrintable(tiny->Why()));
+        dataFolder = tiny->Path();
+    }
+    const QString path = dataFolder + QStringLiteral("/demo/demo.pref");
     const QByteArray previous = "{\n    \"IsDecode\": true\n}\n";
-    PrefsClass prefs(kApp, mDir->path());
-    loadWith(prefs, previous);
+    WriteFile(path, previous);
+    PrefsClass prefs(kApp, dataFolder);
+    QVERIFY(prefs.Load());
     prefs.Set(QStringLiteral("WindowLTWH"), QVariantList{10, 60, 630, 300});
 
     MessageCollector messages;
-    rlimit limit = {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit saved = limit;
-    limit.rlim_cur = 16;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const bool result = prefs.Save();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool result = false;
+    if (tiny) {
+        QVERIFY(tiny->Fill());
+        result = prefs.Save();
+        tiny->Empty();
+    } else {
+        rlimit limit = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit saved = limit;
+        limit.rlim_cur = 16;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        result = prefs.Save();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
 
     QVERIFY(!result);
     QCOMPARE(messages.Numbers(), QStringList{QStringLiteral("Error 7")});
     const QString text = messages.Texts().constFirst();
-    QVERIFY2(text.contains(prefsPath()), qPrintable(text));
-    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
-    QCOMPARE(ReadFile(prefsPath()), previous);
-    QCOMPARE(QDir(mDir->filePath(kApp)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+    QVERIFY2(text.contains(path), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(text));
+    QCOMPARE(ReadFile(path), previous);
+    QCOMPARE(QDir(dataFolder + QStringLiteral("/demo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("demo.pref")});
 
     // With room again, the same document is saved.
     QVERIFY(prefs.Save());
-    QCOMPARE(ParseFile(prefsPath()).value(QStringLiteral("WindowLTWH")).toArray(), QJsonArray({10, 60, 630, 300}));
+    QCOMPARE(ParseFile(path).value(QStringLiteral("WindowLTWH")).toArray(), QJsonArray({10, 60, 630, 300}));
 }
 
 // Made read-only on purpose: not loaded, and not rewritten either, even by

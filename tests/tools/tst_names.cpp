@@ -154,6 +154,14 @@ private Q_SLOTS:
         QTest::newRow("raw")
             << QStringList{"--raw", single}
             << QStringList{"Quorvane Single\t3\t1\t409\t10\tCaf\\\\00e9 \\\\d83d\\\\de00 \\\\65e5\\\\672c"};
+        QTest::newRow("explained")
+            << QStringList{"--explain", Font("Wide.ttf")}
+            << QStringList{"Quorvane Wide\t3\t1\t409\t1\tQuorvane\tWindows\tUnicode BMP\t"
+                           "English (United States), en-US\tFont family name",
+                           "Quorvane Wide\t4\t0\t8001\t256\tq\tCustom\tWindows NT compatibility mapping\t"
+                           "language given by language-tag record 1\tfont-specific name",
+                           "Quorvane Wide\tfffe\tffff\tffff\t65535\tz\tunknown platform\tunknown encoding\t"
+                           "language given by language-tag record 32767\tunknown name ID"};
         QTest::newRow("collection in popup order")
             << QStringList{Font("Trio.ttc")}
             << QStringList{"Quorvane Trio A\t1\t0\t0\t4\tQuorvane Trio A",
@@ -169,8 +177,9 @@ private Q_SLOTS:
         const QStringList lines = Lines(run.out);
         for (const QString &line : expectedLines)
             QVERIFY2(lines.contains(line), qPrintable(line));
+        const int tabs = arguments.contains("--explain") ? 9 : 5;
         for (const QString &line : lines)
-            QCOMPARE(line.count(QLatin1Char('\t')), 5);
+            QCOMPARE(line.count(QLatin1Char('\t')), tabs);
     }
 
     void collectionOrderAndCount()
@@ -208,6 +217,20 @@ private Q_SLOTS:
         QCOMPARE(record.value("languageID").toString(), QStringLiteral("0"));
         QCOMPARE(record.value("nameID").toString(), QStringLiteral("1"));
         QCOMPARE(record.value("value").toString(), QStringLiteral("Quorvane"));
+    }
+
+    void jsonExplained()
+    {
+        const Run run = Names({"--json", "--explain", Font("Single.ttf")});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject record = QJsonDocument::fromJson(run.out)
+                                       .object().value("fonts").toArray().at(0)
+                                       .toObject().value("records").toArray().at(18).toObject();
+        QCOMPARE(record.value("languageID").toString(), QStringLiteral("411"));
+        QCOMPARE(record.value("platformMeaning").toString(), QStringLiteral("Windows"));
+        QCOMPARE(record.value("encodingMeaning").toString(), QStringLiteral("Unicode BMP"));
+        QCOMPARE(record.value("languageMeaning").toString(), QStringLiteral("Japanese (Japan), ja-JP"));
+        QCOMPARE(record.value("nameIDMeaning").toString(), QStringLiteral("Font family name"));
     }
 
     void jsonKeepsAwkwardValues()
@@ -272,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.err.isEmpty());
         QVERIFY(help.out.startsWith("Usage: quorvane-names [options] PATH...\n"));
-        for (const char *option : {"--json", "--raw", "--jobs <N>", "--version", "--help"})
+        for (const char *option : {"--json", "--raw", "--explain", "--jobs <N>", "--version", "--help"})
             QVERIFY2(help.out.contains(option), option);
 
         const Run version = Names({"--version"});

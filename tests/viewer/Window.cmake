@@ -5,3 +5,12 @@ quorvane_add_test(tst_window SOURCES tst_window.cpp LIBS quorvane_gui)
 # The ways into the window (drop, File > Open) and what it says when a read
 # fails, end to end.
 quorvane_add_test(tst_windowopen SOURCES tst_windowopen.cpp LIBS quorvane_gui)
+
+# The window's texts in both languages the program ships, Qt's own included:
+# the same test, run once in an English and once in a Japanese locale.
+quorvane_add_test(tst_windowtexts SOURCES tst_windowtexts.cpp LIBS quorvane_gui)
+set_property(TEST tst_windowtexts APPEND PROPERTY ENVIRONMENT
+  "LC_ALL=" "LC_MESSAGES=" "LANGUAGE=" "QUORVANE_EXPECTED_LANG=en")
+add_test(NAME tst_windowtexts_ja COMMAND tst_windowtexts)
+set_tests_properties(tst_windowtexts_ja PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config-tst_windowtexts_ja;LANG=ja_JP.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=;QUORVANE_EXPECTED_LANG=ja")

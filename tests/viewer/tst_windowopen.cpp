@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -79,6 +80,24 @@ void ExpectListSays(const QString &text)
     QTRY_VERIFY(window->ListHint()->isVisible());
     QCOMPARE(window->ListHint()->text(), text);
     QCOMPARE(window->ListBox1()->accessibleDescription(), text);
+}
+
+QStringList PopupTexts()
+{
+    const QComboBox *popup = Window1::Instance()->PopupMenu1();
+    QStringList texts;
+    for (int i = 0; i < popup->count(); ++i)
+        texts.append(popup->itemText(i));
+    return texts;
+}
+
+QStringList ColumnTexts(int column)
+{
+    const myListBox *list = Window1::Instance()->ListBox1();
+    QStringList texts;
+    for (int row = 0; row <= list->LastRowIndex(); ++row)
+        texts.append(list->CellTextAt(row, column));
+    return texts;
 }
 
 QFileDialog *OpenDialog()
@@ -197,7 +216,10 @@ void tst_WindowOpen::failedReadSaysWhy_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a font") << QStringLiteral("NotAFont.ttf");
     QTest::newRow("empty file") << QStringLiteral("Empty.otf");
+    QTest::newRow("no name table") << QStringLiteral("NoNameTable.ttf");
     QTest::newRow("truncated font") << QStringLiteral("truncated");
+    // spot would wait for a writer for the whole time-out.
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
     QTest::newRow("folder") << QStringLiteral("folder");
     QTest::newRow("no such file") << QStringLiteral("vanished");
 }
@@ -218,6 +240,9 @@ void tst_WindowOpen::failedReadSaysWhy()
     } else if (kind == QLatin1String("folder")) {
         path = dir.filePath(QStringLiteral("Fonts.ttf"));
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("Pipe.ttf"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (kind == QLatin1String("vanished")) {
         path = dir.filePath(QStringLiteral("Gone.ttf"));
     }
@@ -231,9 +256,12 @@ void tst_WindowOpen::failedReadSaysWhy()
     Window1 *window = Window1::Instance();
     DropFile(Fixture(QStringLiteral("Trio.ttc")));
     QTRY_COMPARE(window->PopupMenu1()->count(), 3);
+    QElapsedTimer clock;
+    clock.start();
     DropFile(path);
     ExpectListSays(QStringLiteral("Could not read “%1”:\n%2").arg(QFileInfo(path).fileName(), reason));
     ExpectEmpty();
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 void tst_WindowOpen::unreadableFileSaysWhy()
@@ -309,15 +337,25 @@ void tst_WindowOpen::openThroughTheDialog_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("label"); // empty: the read fails
-    QTest::newRow("font") << QStringLiteral("Single.ttf") << QStringLiteral("1 font");
-    QTest::newRow("collection") << QStringLiteral("Trio.ttc") << QStringLiteral("Includes 3 fonts");
-    QTest::newRow("not a font") << QStringLiteral("NotAFont.ttf") << QString();
+    QTest::addColumn<QStringList>("popup");
+    QTest::newRow("font") << QStringLiteral("Single.ttf") << QStringLiteral("1 font")
+                          << QStringList{QStringLiteral("Quorvane Single")};
+    QTest::newRow("collection") << QStringLiteral("Trio.ttc") << QStringLiteral("Includes 3 fonts")
+                                << QStringList{QStringLiteral("Quorvane Trio A"), QStringLiteral("Quorvane Trio B"),
+                                               QStringLiteral("Quorvane Trio C")};
+    // Two fonts of one full name and one without any: every font is there.
+    QTest::newRow("namesakes and a nameless font")
+        << QStringLiteral("Namesakes.ttc") << QStringLiteral("Includes 4 fonts")
+        << QStringList{QStringLiteral("Alpha Regular"), QStringLiteral("Beta Regular"),
+                       QStringLiteral("Font 3 (no full name)"), QStringLiteral("Alpha Regular (font 4)")};
+    QTest::newRow("not a font") << QStringLiteral("NotAFont.ttf") << QString() << QStringList();
 }
 
 void tst_WindowOpen::openThroughTheDialog()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, label);
+    QFETCH(QStringList, popup);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("Fonts of mine"));
@@ -351,19 +389,23 @@ void tst_WindowOpen::openThroughTheDialog()
         QTRY_COMPARE(window->Label1()->text(), label);
         QCOMPARE(window->windowTitle(), fixture);
         QCOMPARE(window->windowFilePath(), path);
-        const QStringList popup = [window] {
-            QStringList texts;
-            for (int i = 0; i < window->PopupMenu1()->count(); ++i)
-                texts.append(window->PopupMenu1()->itemText(i));
-            return texts;
-        }();
-        const int rows = window->ListBox1()->LastRowIndex();
+        QCOMPARE(PopupTexts(), popup);
+        // Every font's records can be reached, each from its own entry.
+        QList<QStringList> opened;
+        for (int i = 0; i < popup.size(); ++i) {
+            window->PopupMenu1()->setCurrentIndex(i);
+            QVERIFY(window->ListBox1()->LastRowIndex() >= 0);
+            opened.append(ColumnTexts(0));
+            opened.last().append(ColumnTexts(4));
+        }
+        // A drop of the same file shows the very same.
         DropFile(path);
-        QTRY_COMPARE(window->Label1()->text(), label);
-        QCOMPARE(window->PopupMenu1()->count(), popup.size());
-        for (int i = 0; i < popup.size(); ++i)
-            QCOMPARE(window->PopupMenu1()->itemText(i), popup.at(i));
-        QCOMPARE(window->ListBox1()->LastRowIndex(), rows);
+        QTRY_COMPARE(PopupTexts(), popup);
+        QCOMPARE(window->Label1()->text(), label);
+        for (int i = 0; i < popup.size(); ++i) {
+            window->PopupMenu1()->setCurrentIndex(i);
+            QCOMPARE(ColumnTexts(0) + ColumnTexts(4), opened.at(i));
+        }
     }
     // The folder is kept for the next time, whatever the file turned out to be.
     QCOMPARE(Preferences::pOpenFolder, folder);

@@ -12,8 +12,8 @@ BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputS
     , mOut(out)
     , mErr(err)
     , mWalker(options.paths)
-    , mText({PathWalker::ManyFiles(options.paths), !options.raw})
-    , mJson({!options.raw})
+    , mText({PathWalker::ManyFiles(options.paths), !options.raw, options.explain})
+    , mJson({!options.raw, options.explain})
 {
     for (int i = 0; i < options.jobs; ++i) {
         auto *reader = new NamesReader(this);

@@ -2,7 +2,7 @@
 
 #include "NamesFile.h"
 
-#include "extraction/NameRecord.h"
+#include "RecordCells.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,15 +24,22 @@ QByteArray JsonFormatter::Line(const NamesFile &file) const
         for (const NameTable::Font &font : file.table.fonts()) {
             QJsonArray records;
             for (const QString &line : font.lines) {
-                QStringList cells = NameTable::Fields(line);
+                const QStringList cells = RecordCells::Cells(line, mStyle.decode, mStyle.explain);
                 if (cells.isEmpty())
                     continue;
-                cells[4] = NameRecord::ShownValue(NameRecord::HexID(cells.at(0)), cells.at(4), mStyle.decode);
-                records.append(QJsonObject{{QLatin1String("platformID"), cells.at(0)},
-                                           {QLatin1String("encodingID"), cells.at(1)},
-                                           {QLatin1String("languageID"), cells.at(2)},
-                                           {QLatin1String("nameID"), cells.at(3)},
-                                           {QLatin1String("value"), cells.at(4)}});
+                QJsonObject record{{QLatin1String("platformID"), cells.at(0)},
+                                   {QLatin1String("encodingID"), cells.at(1)},
+                                   {QLatin1String("languageID"), cells.at(2)},
+                                   {QLatin1String("nameID"), cells.at(3)},
+                                   {QLatin1String("value"), cells.at(RecordCells::kValue)}};
+                if (mStyle.explain) {
+                    const int m = RecordCells::kFirstMeaning;
+                    record.insert(QLatin1String("platformMeaning"), cells.at(m));
+                    record.insert(QLatin1String("encodingMeaning"), cells.at(m + 1));
+                    record.insert(QLatin1String("languageMeaning"), cells.at(m + 2));
+                    record.insert(QLatin1String("nameIDMeaning"), cells.at(m + 3));
+                }
+                records.append(record);
             }
             fonts.append(QJsonObject{{QLatin1String("index"), font.index},
                                      {QLatin1String("fullName"), font.fullName},

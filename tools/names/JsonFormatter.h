@@ -14,6 +14,7 @@ public:
     struct Style
     {
         bool decode = true;
+        bool explain = false; // records gain what their IDs mean
     };
 
     explicit JsonFormatter(const Style &style);

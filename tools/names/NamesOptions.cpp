@@ -41,11 +41,16 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
     const QCommandLineOption raw(QStringLiteral("raw"),
                                  QStringLiteral("Leave the escaped code points of Unicode and Windows "
                                                 "names undecoded, as spot writes them."));
+    const QCommandLineOption explain(QStringLiteral("explain"),
+                                     QStringLiteral("Add what the platform, encoding, language and name IDs "
+                                                    "mean: four more columns after the value, or the fields "
+                                                    "platformMeaning, encodingMeaning, languageMeaning and "
+                                                    "nameIDMeaning."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   QStringLiteral("Run up to N spots at once (default: the number of "
                                                  "processors, %1 here).").arg(defaultJobs),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, json, raw, jobs});
+    parser.addOptions({help, version, json, raw, explain, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
                                  QStringLiteral("PATH..."));
 
@@ -77,6 +82,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
 
     options.json = parser.isSet(json);
     options.raw = parser.isSet(raw);
+    options.explain = parser.isSet(explain);
     options.jobs = qBound(1, defaultJobs, kMostJobs);
     if (parser.isSet(jobs)) {
         bool ok = false;

@@ -3,8 +3,8 @@
 #include "LineEscape.h"
 #include "NamesFile.h"
 #include "OutputStream.h"
+#include "RecordCells.h"
 
-#include "extraction/NameRecord.h"
 
 TextFormatter::TextFormatter(const Style &style)
     : mStyle(style)
@@ -20,10 +20,9 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
     for (const NameTable::Font &font : file.table.fonts()) {
         const QByteArray fullName = LineEscape(font.fullName).toUtf8();
         for (const QString &record : font.lines) {
-            QStringList cells = NameTable::Fields(record);
+            const QStringList cells = RecordCells::Cells(record, mStyle.decode, mStyle.explain);
             if (cells.isEmpty())
                 continue;
-            cells[4] = NameRecord::ShownValue(NameRecord::HexID(cells.at(0)), cells.at(4), mStyle.decode);
             line.clear();
             for (const QString &cell : std::as_const(cells))
                 line += QLatin1Char('\t') + LineEscape(cell);

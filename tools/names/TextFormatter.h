@@ -14,6 +14,7 @@ public:
     {
         bool withPath = false; // lines start with the file's path and a tab
         bool decode = true;
+        bool explain = false; // the IDs' meanings as four more columns
     };
 
     explicit TextFormatter(const Style &style);

@@ -1,0 +1,211 @@
+// Every text the window, its dialogs and its messages show, in the language
+// of the test's locale: ctest runs this once with LANG=C.UTF-8 and once with
+// LANG=ja_JP.UTF-8 and says which language to expect in
+// QUORVANE_EXPECTED_LANG. The window is made after the translations are
+// loaded, as at start-up.
+
+#include "app/App.h"
+#include "common/Messages.h"
+#include "extraction/AFDKO.h"
+#include "extraction/GetFontNames.h"
+#include "extraction/NameTable.h"
+#include "menus/DesktopApplicationMenuItem.h"
+#include "menus/MainMenuBar.h"
+#include "menus/Translations.h"
+#include "settings/Preferences.h"
+#include "viewer/Window1.h"
+#include "viewer/myListBox.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
+}
+
+// Whether a text holds Japanese script: kana or ideographs.
+bool HasJapanese(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x3040; });
+}
+
+} // namespace
+
+class tst_WindowTexts : public QObject
+{
+    Q_OBJECT
+private:
+    bool Japanese() const { return mLanguage == QLatin1String("ja"); }
+    QString Expect(const char *english, const char *japanese) const
+    {
+        return QString::fromUtf8(Japanese() ? japanese : english);
+    }
+    QString mLanguage;
+    QList<Messages::Box> mBoxes;
+
+private Q_SLOTS:
+    void initTestCase();
+    void controls();
+    void headings();
+    void counts_data();
+    void counts();
+    void hints();
+    void openDialog();
+    void aboutBox();
+    void cleanupTestCase();
+};
+
+void tst_WindowTexts::initTestCase()
+{
+    mLanguage = qEnvironmentVariable("QUORVANE_EXPECTED_LANG", QStringLiteral("en"));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Messages::SetHandler([this](const Messages::Box &box) { mBoxes.append(box); });
+    if (Japanese()) {
+        // Qt's own texts (standard buttons, the file dialog) come from here.
+        const QString qtJapanese = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
+        QVERIFY2(QFileInfo::exists(qtJapanese), qPrintable(qtJapanese + QStringLiteral(" (qt6-translations-l10n)")));
+    }
+    Translations::Install();
+    AFDKO::spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot");
+    qobject_cast<App *>(qApp)->localizeAboutMenu();
+
+    Window1 *window = Window1::Instance();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void tst_WindowTexts::controls()
+{
+    Window1 *window = Window1::Instance();
+    QCOMPARE(window->CheckBoxDecodeUnicode()->text(), Expect("Decode Unicode", "Unicode をデコード"));
+    QCOMPARE(window->FileOpen()->text(), Expect("Open…", "開く…"));
+    QCOMPARE(MainMenuBar::AppAbout()->text(), Expect("About Quorvane", "Quorvane について"));
+    // Fixed by the design in every language.
+    QCOMPARE(window->FileQuit()->text(), QStringLiteral("Quit"));
+    QCOMPARE(window->EditRedo()->text(), QStringLiteral("Redo"));
+}
+
+void tst_WindowTexts::headings()
+{
+    const QAbstractItemModel *model = Window1::Instance()->ListBox1()->model();
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings.append(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    const QStringList english{QStringLiteral("Platform ID"), QStringLiteral("Encoding ID"),
+                              QStringLiteral("Language ID"), QStringLiteral("Name ID"),
+                              QStringLiteral("Name value")};
+    const QStringList japanese{QStringLiteral("プラットフォーム ID"), QStringLiteral("エンコーディング ID"),
+                               QStringLiteral("言語 ID"), QStringLiteral("名前 ID"), QStringLiteral("名前の値")};
+    QCOMPARE(headings, Japanese() ? japanese : english);
+}
+
+void tst_WindowTexts::counts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("third"); // the third font's popup text, where there is one
+    QTest::newRow("one font") << "Single.ttf" << "1 font" << "1 フォント" << QString();
+    QTest::newRow("collection") << "Trio.ttc" << "Includes 3 fonts" << "3 フォントを含む" << "Quorvane Trio C";
+    QTest::newRow("nameless font") << "Namesakes.ttc" << "Includes 4 fonts" << "4 フォントを含む"
+                                   << Expect("Font 3 (no full name)", "フォント 3（フルネームなし）");
+}
+
+void tst_WindowTexts::counts()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, english);
+    QFETCH(QString, japanese);
+    QFETCH(QString, third);
+    Window1 *window = Window1::Instance();
+    window->OpenFile(Fixture(file));
+    QTRY_COMPARE(window->Label1()->text(), Japanese() ? japanese : english);
+    if (!third.isEmpty())
+        QCOMPARE(window->PopupMenu1()->itemText(2), third);
+}
+
+void tst_WindowTexts::hints()
+{
+    Window1 *window = Window1::Instance();
+    window->OpenFile(QString());
+    QCOMPARE(window->ListHint()->text(), Expect("Drop a font file here, or choose File ▸ Open…",
+                                                "ここにフォントファイルをドロップするか、ファイル ▸ 開く… を選んでください"));
+
+    NameTable table;
+    QString reason;
+    QVERIFY(!GetFontNames(Fixture(QStringLiteral("NotAFont.ttf")), table, &reason));
+    QCOMPARE(HasJapanese(reason), Japanese());
+    window->OpenFile(Fixture(QStringLiteral("NotAFont.ttf")));
+    QTRY_COMPARE(window->ListHint()->text(),
+                 Expect("Could not read “NotAFont.ttf”:\n", "「NotAFont.ttf」を読み込めませんでした。\n") + reason);
+    QCOMPARE(window->ListBox1()->accessibleDescription(), window->ListHint()->text());
+}
+
+void tst_WindowTexts::openDialog()
+{
+    Window1 *window = Window1::Instance();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->FileOpen()->trigger();
+    auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("OpenDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), Expect("Open Font", "フォントを開く"));
+    QCOMPARE(dialog->nameFilters(), (QStringList{Expect("Font files", "フォントファイル") + " (*.ttf *.otf *.ttc *.otc)",
+                                                 Expect("All files", "すべてのファイル") + " (*)"}));
+    // Qt's own parts of the dialog speak the same language.
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QStringList texts;
+    const QList<QAbstractButton *> all = buttons->buttons();
+    for (const QAbstractButton *button : all)
+        texts.append(button->text());
+    const QString joined = texts.join(QLatin1Char('|'));
+    QVERIFY2(joined.contains(Expect("Open", "開く")), qPrintable(joined));
+    QVERIFY2(joined.contains(Expect("Cancel", "キャンセル")), qPrintable(joined));
+    dialog->reject();
+}
+
+void tst_WindowTexts::aboutBox()
+{
+    auto *app = qobject_cast<App *>(qApp);
+    QVERIFY(app->_AppAbout_Action());
+    QMessageBox *box = nullptr;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (auto *found = qobject_cast<QMessageBox *>(widget); found && found->isVisible())
+            box = found;
+    }
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), Expect("About Quorvane", "Quorvane について"));
+    QVERIFY2(box->informativeText().startsWith(Expect("Version 2.0.1", "バージョン 2.0.1")),
+             qPrintable(box->informativeText()));
+    QVERIFY(box->informativeText().contains(Expect("The Quorvane developers", "Quorvane 開発者")));
+    box->close();
+}
+
+void tst_WindowTexts::cleanupTestCase()
+{
+    QCOMPARE(mBoxes.size(), 0);
+}
+
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    tst_WindowTexts test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowtexts.moc"
