@@ -253,6 +253,10 @@
         <translation>「%1」を読み込めませんでした。
 %2</translation>
     </message>
+    <message id="Window1.kReading">
+        <source>Reading “%1”…</source>
+        <translation>「%1」を読み込んでいます…</translation>
+    </message>
     <message id="Window1.kOpenTitle">
         <source>Open Font</source>
         <translation>フォントを開く</translation>

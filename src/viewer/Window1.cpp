@@ -358,8 +358,13 @@ void Window1::OpenFile(const QString &path)
 void Window1::GetFontNames(const QString &file)
 {
     mDocument->read(file);
+    // The invitation does not belong to a file being read. A read that takes
+    // long says which file it waits for, as soon as the cursor turns busy.
+    SetListHint(QString(), QPalette::Text);
     // Still busy from the read this one replaces: the cursor stays as it is.
-    if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
+    if (cursor().shape() == Qt::BusyCursor)
+        SetBusy(true);
+    else if (!mBusyDelay->isActive())
         mBusyDelay->start();
 }
 
@@ -376,9 +381,10 @@ void Window1::ReadFinished(bool ok)
 void Window1::SetBusy(bool busy)
 {
     mBusyDelay->stop();
-    if (busy)
+    if (busy) {
         setCursor(Qt::BusyCursor);
-    else
+        SetListHint(kReading(QFileInfo(mDocument->filePath()).fileName()), QPalette::PlaceholderText);
+    } else
         unsetCursor();
 }
 
@@ -571,6 +577,12 @@ QString Window1::kCannotRead(const QString &fileName, const QString &reason)
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotRead"),
                                          QStringLiteral("Could not read “%1”:\n%2"))
         .arg(fileName, reason);
+}
+
+QString Window1::kReading(const QString &fileName)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReading"), QStringLiteral("Reading “%1”…"))
+        .arg(fileName);
 }
 
 QString Window1::kOpenTitle()
