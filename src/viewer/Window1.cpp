@@ -494,13 +494,9 @@ void Window1::OpenFile(const QString &path)
 void Window1::GetFontNames(const QString &file)
 {
     mDocument->read(file);
-    // The invitation does not belong to a file being read. A read that takes
-    // long says which file it waits for, as soon as the cursor turns busy.
-    SetListHint(QString(), QPalette::Text);
+    SetListHint(kReading(QFileInfo(file).fileName()), QPalette::PlaceholderText);
     // Still busy from the read this one replaces: the cursor stays as it is.
-    if (cursor().shape() == Qt::BusyCursor)
-        SetBusy(true);
-    else if (!mBusyDelay->isActive())
+    if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
         mBusyDelay->start();
 }
 
@@ -517,10 +513,9 @@ void Window1::ReadFinished(bool ok)
 void Window1::SetBusy(bool busy)
 {
     mBusyDelay->stop();
-    if (busy) {
+    if (busy)
         setCursor(Qt::BusyCursor);
-        SetListHint(kReading(QFileInfo(mDocument->filePath()).fileName()), QPalette::PlaceholderText);
-    } else
+    else
         unsetCursor();
 }
 

@@ -707,6 +707,7 @@ void tst_Window::dropEmptiesAtOnceAndReadsAside()
     SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf")))});
     ExpectEmpty();
     QVERIFY(window->Document()->isReading());
+    QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
     QVERIFY(WaitForRead());
     QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
     QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));

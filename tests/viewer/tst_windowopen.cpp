@@ -328,8 +328,7 @@ void tst_WindowOpen::slowReadSaysWhatItReads()
 
     window->OpenFile(Fixture(QStringLiteral("Single.ttf")));
     // Neither the invitation nor an earlier file's words while it reads.
-    QVERIFY(window->ListHint()->isHidden());
-    QTRY_VERIFY(window->ListHint()->isVisible());
+    QVERIFY(window->ListHint()->isVisible());
     QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
     QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Single.ttf”…"));
     QVERIFY(window->Document()->isReading());
