@@ -56,6 +56,11 @@ QString kSelectAll(const QString &lang)
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kSelectAll"), QStringLiteral("Select All"), lang);
 }
 
+QString kCheckNameTable(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kCheckNameTable"), QStringLiteral("Check Name Table…"), lang);
+}
+
 QString kWindow(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kWindow"), QStringLiteral("Window"), lang);

@@ -82,6 +82,7 @@ void MainMenuBar::Untitled1()
     Add<DesktopMenuItem>(menu, QStringLiteral("EditClear"), LocalizedMenu::kDelete());
     Add<CocoaMenuItemSelectAll>(menu, QStringLiteral("EditSelectAll"), LocalizedMenu::kSelectAll(), QStringLiteral("Cmd+A"));
     Add<DesktopMenuItem>(menu, QStringLiteral("UntitledSeparator"), separator);
+    Add<DesktopMenuItem>(menu, QStringLiteral("EditCheckNameTable"), LocalizedMenu::kCheckNameTable(), QStringLiteral("Cmd+K"));
 }
 
 void MainMenuBar::Untitled2()

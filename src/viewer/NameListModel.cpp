@@ -43,6 +43,12 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return mCells.at(At(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return int(mAlignments.at(index.column()) | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+    case kProblemRole: {
+        const QString &problems = mProblems.at(index.row());
+        return problems.isEmpty() ? QVariant() : QVariant(problems);
+    }
     default:
         return {};
     }
@@ -90,10 +96,12 @@ void NameListModel::sort(int column, Qt::SortOrder order)
 
     QVector<QString> cells(mCells.size());
     QVector<QString> tags(mTags.size());
+    QVector<QString> problems(mProblems.size());
     QVector<int> newRowOf(mRowCount);
     for (int row = 0; row < mRowCount; ++row) {
         const int from = positions.at(row);
         newRowOf[from] = row;
+        problems[row] = std::move(mProblems[from]);
         for (int c = 0; c < mColumns; ++c) {
             cells[At(row, c)] = std::move(mCells[At(from, c)]);
             tags[At(row, c)] = std::move(mTags[At(from, c)]);
@@ -101,6 +109,7 @@ void NameListModel::sort(int column, Qt::SortOrder order)
     }
     mCells = std::move(cells);
     mTags = std::move(tags);
+    mProblems = std::move(problems);
     if (mLastAddedRow >= 0)
         mLastAddedRow = newRowOf.at(mLastAddedRow);
 
@@ -121,6 +130,7 @@ void NameListModel::RemoveAllRows()
     // Give the memory back: the next font may be a much smaller one.
     mCells = {};
     mTags = {};
+    mProblems = {};
     mRowCount = 0;
     mLastAddedRow = -1;
     endResetModel();
@@ -133,6 +143,7 @@ void NameListModel::AppendCells(const QStringList &cells)
     for (qsizetype c = given; c < mColumns; ++c)
         mCells.append(QString());
     ++mRowCount;
+    mProblems.resize(mRowCount);
 }
 
 void NameListModel::AddRow(const QStringList &cells)
@@ -206,6 +217,20 @@ void NameListModel::SetCellTextsOfColumn(int column, const QStringList &texts)
     for (int row = 0; row < count; ++row)
         mCells[At(row, column)] = texts.at(row);
     Q_EMIT dataChanged(index(0, column), index(count - 1, column), {Qt::DisplayRole});
+}
+
+QString NameListModel::RowProblemsAt(int row) const
+{
+    return IsCell(row, 0) ? mProblems.at(row) : QString();
+}
+
+void NameListModel::SetRowProblemsAt(int row, const QString &problems)
+{
+    if (!IsCell(row, 0))
+        return;
+    mProblems[row] = problems;
+    Q_EMIT dataChanged(index(row, 0), index(row, mColumns - 1),
+                       {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kProblemRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const

@@ -5,4 +5,5 @@ target_sources(quorvane_core PRIVATE
 target_sources(quorvane_gui PRIVATE
   Window1.cpp Window1.h
   EdgeLockLayout.cpp EdgeLockLayout.h
+  NameProblemsDialog.cpp NameProblemsDialog.h
 )

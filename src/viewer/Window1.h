@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/NameProblem.h"
+
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
@@ -22,6 +24,8 @@ class myListBox;
 // The viewer window. There is one, made on first use by Instance(). A file
 // dropped on it is read with spot, and the name records of one of its fonts
 // at a time are listed.
+class NameProblemsDialog;
+
 class Window1 : public QMainWindow
 {
     Q_OBJECT
@@ -94,6 +98,7 @@ public:
     WINDOW1_MENU_ITEM(WindowMinimize)
     WINDOW1_MENU_ITEM(UntitledSeparator2)
     WINDOW1_MENU_ITEM(EditMenu)
+    WINDOW1_MENU_ITEM(EditCheckNameTable)
     WINDOW1_MENU_ITEM(UntitledSeparator)
     WINDOW1_MENU_ITEM(EditSelectAll)
     WINDOW1_MENU_ITEM(EditClear)
@@ -140,6 +145,13 @@ private:
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
     bool _FileOpen_Action();
+    bool _EditCheckNameTable_Action();
+
+    // Checks the font just listed: marks its records' rows and refreshes the
+    // problem list. rowOfLine gives each record line's row, or -1.
+    void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
+    void ShowProblemsInDialog();
+    void SelectRecord(int recordIndex);
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
 
@@ -153,6 +165,10 @@ private:
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
+    QPointer<NameProblemsDialog> mProblemsDialog;
+    // The problems of the font shown, and which font that is (-1: none).
+    QList<NameProblem> mProblems;
+    int mCheckedFont = -1;
     bool mOpened = false;
     FontDocument *mDocument = nullptr;
     // A read that ends quickly shows no busy cursor at all.

@@ -56,6 +56,7 @@ void tst_MainMenuBar::localizedConstants_data()
     QTest::newRow("kPaste") << LocalizedMenu::kPaste() << "Paste" << "ペースト";
     QTest::newRow("kDelete") << LocalizedMenu::kDelete() << "Delete" << "削除";
     QTest::newRow("kSelectAll") << LocalizedMenu::kSelectAll() << "Select All" << "すべてを選択";
+    QTest::newRow("kCheckNameTable") << LocalizedMenu::kCheckNameTable() << "Check Name Table…" << "名前テーブルをチェック…";
     QTest::newRow("kWindow") << LocalizedMenu::kWindow() << "Window" << "ウインドウ";
     QTest::newRow("kMinimize") << LocalizedMenu::kMinimize() << "Minimize" << "最小化";
     QTest::newRow("kZoom") << LocalizedMenu::kZoom() << "Zoom" << "拡大/縮小";
@@ -111,6 +112,7 @@ void tst_MainMenuBar::tree_data()
     row("EditClear", "EditMenu", "DesktopMenuItem", "Delete", "削除", "", true, none);
     row("EditSelectAll", "EditMenu", "CocoaMenuItemSelectAll", "Select All", "すべてを選択", "Ctrl+A", true, none);
     row("UntitledSeparator", "EditMenu", "DesktopMenuItem", "-", "", "", true, none);
+    row("EditCheckNameTable", "EditMenu", "DesktopMenuItem", "Check Name Table…", "名前テーブルをチェック…", "Ctrl+K", true, none);
     row("WindowMenu", "", "QMenu", "Window", "ウインドウ", "", true, none);
     row("UntitledSeparator2", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("WindowMinimize", "WindowMenu", "MenuItemMinimize", "Minimize", "最小化", "Ctrl+M", true, none);
