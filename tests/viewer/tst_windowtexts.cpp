@@ -16,6 +16,8 @@
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
+#include "MessageCollector.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +53,7 @@ private:
         return QString::fromUtf8(Japanese() ? japanese : english);
     }
     QString mLanguage;
-    QList<Messages::Box> mBoxes;
+    MessageCollector mMessages;
 
 private Q_SLOTS:
     void initTestCase();
@@ -70,7 +72,6 @@ void tst_WindowTexts::initTestCase()
     mLanguage = qEnvironmentVariable("QUORVANE_EXPECTED_LANG", QStringLiteral("en"));
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setQuitOnLastWindowClosed(false);
-    Messages::SetHandler([this](const Messages::Box &box) { mBoxes.append(box); });
     if (Japanese()) {
         // Qt's own texts (standard buttons, the file dialog) come from here.
         const QString qtJapanese = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
@@ -197,7 +198,7 @@ void tst_WindowTexts::aboutBox()
 
 void tst_WindowTexts::cleanupTestCase()
 {
-    QCOMPARE(mBoxes.size(), 0);
+    QCOMPARE(mMessages.Boxes().size(), 0);
 }
 
 int main(int argc, char **argv)
