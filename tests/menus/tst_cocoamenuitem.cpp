@@ -506,6 +506,14 @@ void tst_CocoaMenuItem::qtWidgetsAnswer()
     QVERIFY(selectAll->isEnabled());
     selectAll->trigger();
     QCOMPARE(table->selectionModel()->selectedIndexes().size(), 6);
+
+    // A list that selects one row at most would do nothing with Select All.
+    table->clearSelection();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    mBar->Refresh();
+    QVERIFY(!selectAll->isEnabled());
+    QVERIFY(!selectAll->Event_MenuItemSelected());
+    QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
 }
 
 QTEST_MAIN(tst_CocoaMenuItem)

@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -109,6 +111,16 @@ void tst_WindowTexts::headings()
     const QStringList japanese{QStringLiteral("プラットフォーム ID"), QStringLiteral("エンコーディング ID"),
                                QStringLiteral("言語 ID"), QStringLiteral("名前 ID"), QStringLiteral("名前の値")};
     QCOMPARE(headings, Japanese() ? japanese : english);
+
+    // Each heading shows whole; the English ones keep the designed width.
+    const QHeaderView *header = Window1::Instance()->ListBox1()->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < 4; ++column) {
+        const int text = header->fontMetrics().horizontalAdvance(headings.at(column));
+        QVERIFY2(header->sectionSize(column) >= text + margins, qPrintable(headings.at(column)));
+        if (!Japanese())
+            QCOMPARE(header->sectionSize(column), myListBox::kFixedColumnWidth);
+    }
 }
 
 void tst_WindowTexts::counts_data()
