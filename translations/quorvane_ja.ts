@@ -773,6 +773,26 @@
 
     <!-- New messages of the pkg work go below this line. -->
     <!-- (pkg) -->
+    <message id="AFDKO.kNoSpot">
+        <source>There is no spot.</source>
+        <translation>spot がありません。</translation>
+    </message>
+    <message id="AFDKO.kNoFileRequired">
+        <source>Quit because there is no file required: install the afdko-bin package.</source>
+        <translation>必要なファイルがないため終了します。afdko-bin パッケージをインストールしてください。</translation>
+    </message>
+    <message id="AFDKO.kNoSpotIn">
+        <source>There is no spot in %1: install the afdko-bin package.</source>
+        <translation>%1 に spot がありません。afdko-bin パッケージをインストールしてください。</translation>
+    </message>
+    <message id="CommandLine.kDescription">
+        <source>Shows the naming table of OpenType and TrueType fonts and font collections.</source>
+        <translation>OpenType と TrueType のフォントおよびフォントコレクションの name テーブルを表示します。</translation>
+    </message>
+    <message id="CommandLine.kFontArgument">
+        <source>A font file to open, as if dropped on the window.</source>
+        <translation>開くフォントファイル。ウインドウにドロップしたときと同じように読み込みます。</translation>
+    </message>
 
     <!-- New messages of the struct work go below this line. -->
     <!-- (struct) -->
