@@ -34,6 +34,23 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionViewItem cell(option);
     // No focus frame around the current cell: the selection shows the row.
     cell.state &= ~QStyle::State_HasFocus;
+    // The selection shows in full colour only while the list takes the keys,
+    // so a keyboard user can tell where the focus is.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if ((cell.state & QStyle::State_Selected) && view && !view->hasFocus()) {
+        const QColor highlight = cell.palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor base = cell.palette.color(QPalette::Active, QPalette::Base);
+        const qreal share = 0.35;
+        const QColor muted = QColor::fromRgbF(
+            float(highlight.redF() * share + base.redF() * (1 - share)),
+            float(highlight.greenF() * share + base.greenF() * (1 - share)),
+            float(highlight.blueF() * share + base.blueF() * (1 - share)));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            cell.palette.setColor(group, QPalette::Highlight, muted);
+            cell.palette.setColor(group, QPalette::HighlightedText,
+                                  cell.palette.color(group, QPalette::Text));
+        }
+    }
     FillCell(painter, cell.rect, index.row(), cell.state & QStyle::State_Selected,
              ListAppearance::IsDarkMode());
     QStyledItemDelegate::paint(painter, cell, index);
@@ -56,6 +73,7 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - margins;
     const bool cut = !cell.text.isEmpty() && cell.fontMetrics.horizontalAdvance(cell.text) > room;
+    // A cell's note: what an ID means, and what is wrong with the record.
     const QString note = index.data(Qt::ToolTipRole).toString();
     if (!cut && note.isEmpty()) {
         QToolTip::hideText();
