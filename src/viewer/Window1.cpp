@@ -679,8 +679,9 @@ void Window1::CreateFindBar()
         mFindField, [this] { HideFindBar(); },
         [this] {
             mListBox1->setFocus(Qt::TabFocusReason);
+            // The first record found, by its value, as the keys select one.
             if (mListBox1->SelectedRowIndex() < 0 && mListBox1->ShownRowCount() > 0)
-                mListBox1->selectRow(0);
+                mListBox1->setCurrentIndex(mListBox1->model()->index(0, 4));
         }));
     connect(mFindField, &QLineEdit::textChanged, this, &Window1::FindField_TextChanged);
     // Rows come and go with each font; the count follows.
