@@ -48,7 +48,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                                     "nameIDMeaning."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   QStringLiteral("Run up to N spots at once (default: the number of "
-                                                 "processors, %1 here).").arg(defaultJobs),
+                                                 "processors)."),
                                   QStringLiteral("N"));
     parser.addOptions({help, version, json, raw, explain, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
