@@ -299,6 +299,70 @@
 
     <!-- New messages of the rules work go below this line. -->
     <!-- (rules) -->
+    <message id="NameChecker.kNameOrder">
+        <source>Records must be sorted by platform, encoding, language and name ID; this one comes after a record it should precede.</source>
+        <translation>レコードはプラットフォーム、エンコーディング、言語、名前 ID の順に並んでいなければなりません。このレコードは、後に来るべきレコードの後にあります。</translation>
+    </message>
+    <message id="NameChecker.kDuplicateRecord">
+        <source>An earlier record has the same platform, encoding, language and name ID.</source>
+        <translation>前のレコードとプラットフォーム、エンコーディング、言語、名前 ID が同じです。</translation>
+    </message>
+    <message id="NameChecker.kPSNameLength">
+        <source>The PostScript name is %1 characters long; at most %2 are allowed.</source>
+        <translation>PostScript 名が %1 文字あります。許されるのは %2 文字までです。</translation>
+    </message>
+    <message id="NameChecker.kPSNameChars">
+        <source>The PostScript name holds “%1”; only printable ASCII 33–126 other than [ ] ( ) { } &lt; &gt; / % is allowed.</source>
+        <translation>PostScript 名に「%1」が含まれています。使えるのは [ ] ( ) { } &lt; &gt; / % を除く印字可能な ASCII 33～126 だけです。</translation>
+    </message>
+    <message id="NameChecker.kPSNameConsistent">
+        <source>The PostScript name “%1” differs from “%2” in an earlier record; it must be the same on every platform.</source>
+        <translation>PostScript 名「%1」が前のレコードの「%2」と異なります。どのプラットフォームでも同じでなければなりません。</translation>
+    </message>
+    <message id="NameChecker.kMissingWindowsEnglish">
+        <source>Name ID %1 (%2) is missing for Windows, Unicode BMP, English (United States).</source>
+        <translation>Windows、Unicode BMP、英語 (米国) の名前 ID %1 (%2) がありません。</translation>
+    </message>
+    <message id="NameChecker.kSubfamilyStyle">
+        <source>The Windows subfamily name “%1” is not Regular, Italic, Bold or Bold Italic; other styles belong in name IDs 16 and 17.</source>
+        <translation>Windows のサブファミリー名「%1」は Regular、Italic、Bold、Bold Italic のいずれでもありません。ほかのスタイルは名前 ID 16 と 17 に入れます。</translation>
+    </message>
+    <message id="NameChecker.kFamilyLength">
+        <source>The family name is %1 characters long; at most %2 are advised.</source>
+        <translation>ファミリー名が %1 文字あります。%2 文字までにすることが推奨されています。</translation>
+    </message>
+    <message id="NameChecker.kVersionFormat">
+        <source>The version string “%1” does not begin with “Version ” and a number such as 1.000.</source>
+        <translation>バージョン文字列「%1」が「Version 」と 1.000 のような数値で始まっていません。</translation>
+    </message>
+    <message id="NameChecker.kTypographicSame">
+        <source>Name ID %1 repeats name ID %2; leave it out where it would be the same.</source>
+        <translation>名前 ID %1 が名前 ID %2 と同じです。同じになる場合は省いてください。</translation>
+    </message>
+    <message id="NameChecker.kMacWindowsMismatch">
+        <source>The Macintosh English record holds “%1” where the Windows English one holds “%2”.</source>
+        <translation>Macintosh の英語レコードは「%1」ですが、Windows の英語レコードは「%2」です。</translation>
+    </message>
+    <message id="NameChecker.kValueWhitespace">
+        <source>The value begins or ends with a space.</source>
+        <translation>値が空白で始まるか終わっています。</translation>
+    </message>
+    <message id="NameChecker.kValueEmpty">
+        <source>The value is empty.</source>
+        <translation>値が空です。</translation>
+    </message>
+    <message id="NameChecker.kValueControl">
+        <source>The value holds the control character U+%1.</source>
+        <translation>値に制御文字 U+%1 が含まれています。</translation>
+    </message>
+    <message id="NameChecker.kValueSurrogate">
+        <source>The value holds the surrogate \%1 without its partner.</source>
+        <translation>値に対になっていないサロゲート \%1 が含まれています。</translation>
+    </message>
+    <message id="NameChecker.kUnknownLanguage">
+        <source>Language ID %1 is not in Microsoft's list of Windows language IDs.</source>
+        <translation>言語 ID %1 は Microsoft の Windows 言語 ID の一覧にありません。</translation>
+    </message>
     <message id="NameMeanings.kReserved">
         <source>reserved</source>
         <translation>予約済み</translation>

@@ -3,7 +3,7 @@
 #include "app/SystemVersion.h"
 #include "common/Localized.h"
 #include "app/TerminationSignals.h"
-#include "common/MessageBoxHandler.h"
+#include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "menus/DesktopApplicationMenuItem.h"
@@ -14,7 +14,9 @@
 #include "settings/Preferences.h"
 #include "viewer/ListPaintRules.h"
 #include "viewer/Window1.h"
+#include "viewer/myListBox.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -99,6 +101,8 @@ int App::Run(const QString &fileToOpen)
 
     // The window applies the settings Opening read, so it is made only now.
     Window1 *window = Window1::Instance();
+    // The list's heading follows the system's look, read by Opening.
+    window->ListBox1()->SetSystemVersionReader([] { return SystemVer; });
     window->show();
     if (!fileToOpen.isEmpty()) {
         // Queued, so the window is on screen before spot runs.
@@ -114,7 +118,8 @@ bool App::Opening()
         return false;
     setQuitOnLastWindowClosed(true);
     WindowEx::DisableAutoTabbing();
-    WindowEx::AddWindowsMenu();
+    QAction *windowMenu = MainMenuBar::WindowMenu();
+    WindowEx::AddWindowsMenu(windowMenu ? windowMenu->menu() : nullptr);
     localizeAboutMenu();
     Preferences::Raed();
     return true;

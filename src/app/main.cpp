@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "common/MessageBoxHandler.h"
+#include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "menus/Translations.h"
 #include "settings/Preferences.h"

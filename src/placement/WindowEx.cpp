@@ -1,13 +1,11 @@
 #include "WindowEx.h"
 
-#include "menus/MainMenuBar.h"
 #include "placement/DeferredFit.h"
 #include "placement/FrameFitter.h"
 #include "placement/ScreenChooser.h"
 #include "placement/WidgetFrame.h"
 #include "placement/WindowsMenuList.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -72,12 +70,6 @@ void SetWindowBounds(QWidget *window, qint64 left, qint64 top, qint64 width, qin
 
 void DisableAutoTabbing()
 {
-}
-
-void AddWindowsMenu()
-{
-    QAction *item = MainMenuBar::WindowMenu();
-    AddWindowsMenu(item ? item->menu() : nullptr);
 }
 
 void AddWindowsMenu(QMenu *windowMenu)

@@ -26,8 +26,8 @@ void SetWindowBounds(QWidget *window, qint64 left, qint64 top, qint64 width, qin
 // own, so there is nothing to switch off.
 void DisableAutoTabbing();
 
-// Makes the menu bar's Window menu list the application's windows.
-void AddWindowsMenu();
+// Makes this menu, the menu bar's Window menu, list the application's
+// windows. The application hands it over: placement knows no menu bar.
 void AddWindowsMenu(QMenu *windowMenu);
 
 } // namespace WindowEx

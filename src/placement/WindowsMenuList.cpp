@@ -1,6 +1,6 @@
 #include "WindowsMenuList.h"
 
-#include "viewer/FinderCompare.h"
+#include "common/FinderCompare.h"
 
 #include <QAction>
 #include <QApplication>

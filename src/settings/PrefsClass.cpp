@@ -2,7 +2,7 @@
 
 #include "common/Localized.h"
 #include "common/Messages.h"
-#include "extraction/RegExUtil.h"
+#include "common/RegExUtil.h"
 #include "settings/PreferenceNotFoundException.h"
 
 #include <QDateTime>

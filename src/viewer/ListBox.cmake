@@ -1,7 +1,6 @@
 # myListBox, its model and its painting and ordering rules.
 # The rules and the model need no window; the view and its painters do.
 target_sources(quorvane_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/FinderCompare.cpp ${CMAKE_CURRENT_LIST_DIR}/FinderCompare.h
   ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.cpp ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.h
   ${CMAKE_CURRENT_LIST_DIR}/NameListModel.cpp ${CMAKE_CURRENT_LIST_DIR}/NameListModel.h
 )

@@ -1,7 +1,7 @@
 #include "viewer/NameListModel.h"
 
+#include "common/FinderCompare.h"
 #include "common/Localized.h"
-#include "viewer/FinderCompare.h"
 
 #include <algorithm>
 #include <numeric>

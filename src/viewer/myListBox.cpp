@@ -1,6 +1,5 @@
 #include "viewer/myListBox.h"
 
-#include "app/App.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
@@ -14,8 +13,6 @@ myListBox::myListBox(QWidget *parent)
     , mHeader(new ListHeaderView(this))
 {
     setHorizontalHeader(mHeader);
-    // Start-up reads the system version before any window opens.
-    mHeader->SetSystemVersionReader([] { return App::SystemVer; });
     setModel(mModel);
     setItemDelegate(new ListCellDelegate(this));
 

@@ -39,7 +39,8 @@ public:
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
 
     // The operating-system version that picks the heading style; asked at
-    // every paint of the headings.
+    // every paint of the headings. The application gives it; until then the
+    // headings have the style of older systems.
     void SetSystemVersionReader(std::function<qint64()> reader);
 
 Q_SIGNALS:

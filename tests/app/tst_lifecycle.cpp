@@ -1,5 +1,5 @@
 #include "app/App.h"
-#include "common/MessageBoxHandler.h"
+#include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "menus/DesktopApplicationMenuItem.h"
@@ -171,7 +171,7 @@ int RunBoxChild(App &app, const QString &box)
         MessageBoxHandler::Show(shown);
     });
     QTimer::singleShot(300, &app, [box] {
-        if (box != QLatin1String("none"))
+        if (box == QLatin1String("quit") || box == QLatin1String("failing save"))
             FailFileWrites();
         if (box == QLatin1String("quit")) {
             Window1::Instance()->close();
@@ -373,7 +373,8 @@ struct BoxRun
 // Starts the box child over a settings file of the given content and waits
 // until it reports the line that begins with the given word.
 bool StartBoxChild(QProcess &child, const QTemporaryDir &config, const QByteArray &settings, const QString &box,
-                   const QString &lang, const QByteArray &waitFor, QByteArray &line)
+                   const QString &lang, const QByteArray &waitFor, QByteArray &line,
+                   const QString &executable = QCoreApplication::applicationFilePath())
 {
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QDir(config.path()).mkpath(name);
@@ -387,7 +388,7 @@ bool StartBoxChild(QProcess &child, const QTemporaryDir &config, const QByteArra
     environment.insert(kBoxChildVariable, box);
     environment.insert("LANG", lang);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    child.start(executable, {});
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 20000) {
@@ -419,6 +420,9 @@ void TestLifecycle::terminationClosesABoxAndQuits_data()
                                                           << QByteArray("BOX Error 6: ");
         QTest::addRow("%s during the quit box", name) << number << "quit" << "C.UTF-8" << QByteArray("BOX Error 7: ");
     }
+    // Before the settings are read: nothing is saved.
+    QTest::newRow("SIGTERM during the missing-spot alert")
+        << int(SIGTERM) << "no spot" << "C.UTF-8" << QByteArray("BOX There is no spot.");
     QTest::newRow("SIGTERM during the start-up box, in Japanese")
         << int(SIGTERM) << "start-up" << "ja_JP.UTF-8" << QByteArray("BOX エラー 6: 設定ファイル");
     // Asked from outside to end, the application shows no box at all: the
@@ -437,10 +441,18 @@ void TestLifecycle::terminationClosesABoxAndQuits()
     const QByteArray malformed = R"({ "WindowLTWH": [1, 2,)";
     const bool startUp = box == QLatin1String("start-up");
     QTemporaryDir config;
+    QString executable = QCoreApplication::applicationFilePath();
+    QTemporaryDir tree;
+    if (box == QLatin1String("no spot")) {
+        // A copy of this test in a tree without libexec/quorvane/spot.
+        QVERIFY(QDir(tree.path()).mkpath("bin"));
+        executable = tree.filePath("bin/" + QFileInfo(executable).fileName());
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), executable));
+    }
     QProcess child;
     QByteArray line;
     QVERIFY2(StartBoxChild(child, config, startUp ? malformed : stored, box, lang,
-                           boxText.isEmpty() ? QByteArray("READY") : boxText, line),
+                           boxText.isEmpty() ? QByteArray("READY") : boxText, line, executable),
              line.constData());
 
     QElapsedTimer timer;

@@ -3,7 +3,7 @@
 // says which language to expect in QUORVANE_EXPECTED_LANG.
 
 #include "extraction/AFDKO.h"
-#include "extraction/RegExUtil.h"
+#include "common/RegExUtil.h"
 #include "menus/DesktopApplicationMenuItem.h"
 #include "menus/DesktopMenuItem.h"
 #include "menus/LocalizedMenu.h"

@@ -3,10 +3,9 @@
 
 #include "names/NameMeanings.h"
 
-#include <QFile>
-#include <QHash>
+#include "TranslationFile.h"
+
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -110,28 +109,11 @@ private Q_SLOTS:
     // without its Japanese would show in English in a Japanese window.
     void everyPhraseHasJapanese()
     {
-        QFile file(QStringLiteral(QUORVANE_TRANSLATIONS));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        QHash<QString, QString> translations;
-        QXmlStreamReader xml(&file);
-        QString id;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("message")) {
-                id = xml.attributes().value(QLatin1String("id")).toString();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const bool unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QString text = xml.readElementText();
-                if (!unfinished)
-                    translations.insert(id, text);
-            }
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QHash<QString, QString> translations = JapaneseTranslations();
+        QVERIFY2(!translations.isEmpty(), QUORVANE_TRANSLATIONS);
         const QStringList ids = NameMeanings::TranslationIds();
         for (const QString &messageId : ids)
-            QVERIFY2(!translations.value(messageId).isEmpty(), qPrintable(messageId));
+            QVERIFY2(translations.contains(messageId), qPrintable(messageId));
     }
 };
 

@@ -8,7 +8,7 @@ quorvane_add_test(tst_windowopen SOURCES tst_windowopen.cpp LIBS quorvane_gui)
 
 # The window's texts in both languages the program ships, Qt's own included:
 # the same test, run once in an English and once in a Japanese locale.
-quorvane_add_test(tst_windowtexts SOURCES tst_windowtexts.cpp LIBS quorvane_gui)
+quorvane_add_test(tst_windowtexts SOURCES tst_windowtexts.cpp LIBS quorvane_app)
 set_property(TEST tst_windowtexts APPEND PROPERTY ENVIRONMENT
   "LC_ALL=" "LC_MESSAGES=" "LANGUAGE=" "QUORVANE_EXPECTED_LANG=en")
 add_test(NAME tst_windowtexts_ja COMMAND tst_windowtexts)

@@ -1,6 +1,5 @@
 #include "viewer/myListBox.h"
 
-#include "app/App.h"
 #include "viewer/NameListModel.h"
 
 #include "SampleRecords.h"
@@ -285,16 +284,16 @@ void tst_myListBox::paletteSwitchShowsAtNextPaint()
 
 void tst_myListBox::headingStyleFollowsSystemVersion()
 {
-    const qint64 saved = App::SystemVer;
+    // The version is asked at each paint, not kept from the first one.
+    auto version = std::make_shared<qint64>(109999);
+    mBox->SetSystemVersionReader([version] { return *version; });
     QHeaderView *header = mBox->horizontalHeader();
     const auto bottomLine = [&] {
         return Pixel(mBox->grab().toImage(), header->viewport(), QPoint(2, header->height() - 1));
     };
-    App::SystemVer = 109999;
     QCOMPARE(bottomLine(), Rgb(0xE6E6E6));
-    App::SystemVer = 110000;
+    *version = 110000;
     QCOMPARE(bottomLine(), Rgb(0xD5D5D5));
-    App::SystemVer = saved;
 }
 
 void tst_myListBox::toolTipShowsCutTexts_data()

@@ -1,4 +1,4 @@
-#include "RegExUtil.h"
+#include "common/RegExUtil.h"
 
 #include "common/Localized.h"
 #include "common/Messages.h"

@@ -1,6 +1,6 @@
 #include "MessageBoxHandler.h"
 
-#include "Messages.h"
+#include "common/Messages.h"
 
 #include <QApplication>
 #include <QList>

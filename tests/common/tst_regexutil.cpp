@@ -1,5 +1,5 @@
 #include "common/Messages.h"
-#include "extraction/RegExUtil.h"
+#include "common/RegExUtil.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "viewer/FinderCompare.h"
+#include "common/FinderCompare.h"
 
 #include <QCollator>
 #include <QLocale>
