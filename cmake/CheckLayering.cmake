@@ -32,6 +32,15 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(faults "")
+# A header is reachable from other folders only through the include folder of
+# the library that lists it; one that no library lists resolves nowhere else.
+file(GLOB_RECURSE headers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h")
+foreach(header IN LISTS headers)
+  if(NOT DEFINED layer_of_${header})
+    string(APPEND faults "${header}: listed by no library; add it to its folder's CMakeLists.txt\n")
+  endif()
+endforeach()
+
 foreach(path IN LISTS files)
   string(REGEX MATCH "^[^/]+" folder "${path}")
   if(NOT folder IN_LIST folders)
@@ -66,6 +75,6 @@ foreach(path IN LISTS files)
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Includes against the layering:\n${faults}")
+  message(FATAL_ERROR "The layering does not hold:\n${faults}")
 endif()
 message(STATUS "Layering holds")

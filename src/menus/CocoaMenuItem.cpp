@@ -43,21 +43,16 @@ QString CocoaMenuItem::Event_ActionSelectorName() const
     return QString();
 }
 
-qint64 CocoaMenuItem::Event_CocoaTag() const
-{
-    return 0;
-}
-
 void CocoaMenuItem::Event_EnableMenu(QObject *)
 {
 }
 
-QObject *CocoaMenuItem::Event_Target(const NativeMenuItem &)
+QObject *CocoaMenuItem::Event_Target(QAction *)
 {
     return nullptr;
 }
 
-QObject *CocoaMenuItem::Target(const NativeMenuItem &nativeItem)
+QObject *CocoaMenuItem::Target(QAction *nativeItem)
 {
     return Event_Target(nativeItem);
 }
@@ -93,22 +88,19 @@ QObject *CocoaMenuItem::GetParentOf(const QObject *item)
     return nullptr;
 }
 
-NativeMenu CocoaMenuItem::GetNSMenu(const QObject *item)
+QWidget *CocoaMenuItem::GetNSMenu(const QObject *item)
 {
     if (!item)
-        return NativeMenu();
+        return nullptr;
     if (item == DesktopMenuBar::ApplicationMenuBar())
         return MainMenu();
-    const NativeMenu parentMenu = GetNSMenu(GetParentOf(item));
-    return parentMenu.itemWithTitle(TitleKey(item)).submenu();
+    const auto *action = qobject_cast<const QAction *>(item);
+    return action && GetParentOf(item) ? action->menu() : nullptr;
 }
 
-NativeMenuItem CocoaMenuItem::GetNSMenuItem(const QObject *item)
+QAction *CocoaMenuItem::GetNSMenuItem(QObject *item)
 {
-    const NativeMenu parentMenu = GetNSMenu(GetParentOf(item));
-    if (parentMenu.isNull())
-        return NativeMenuItem();
-    return parentMenu.itemWithTitle(TitleKey(item));
+    return GetParentOf(item) ? qobject_cast<QAction *>(item) : nullptr;
 }
 
 NativeApplication *CocoaMenuItem::NSApp()
@@ -116,31 +108,17 @@ NativeApplication *CocoaMenuItem::NSApp()
     return NativeApplication::sharedApplication();
 }
 
-NativeMenu CocoaMenuItem::MainMenu()
+QMenuBar *CocoaMenuItem::MainMenu()
 {
     return NSApp()->mainMenu();
 }
 
-QString CocoaMenuItem::TitleKey(const QObject *item)
-{
-    // The key is the title the native menu shows, by construction.
-    return NativeMenu::TitleOf(qobject_cast<const QAction *>(item));
-}
-
 void CocoaMenuItem::Event_MenuBarSelected()
 {
-    NativeMenuItem nativeItem = GetNSMenuItem(this);
-    if (!nativeItem.isNull()) {
-        nativeItem.setTarget(Target(nativeItem));
-        nativeItem.setAction(ActionSelector());
-        nativeItem.setTag(Event_CocoaTag());
-    }
-
+    QAction *nativeItem = GetNSMenuItem(this);
     QObject *receiver = Target(nativeItem);
-    if (receiver)
-        receiver = Target(nativeItem);
-    else
-        receiver = NSApp()->targetForAction(ActionSelector(), nullptr, nativeItem.qaction());
+    if (!receiver)
+        receiver = NSApp()->targetForAction(ActionSelector(), nullptr, nativeItem);
 
     if (!receiver) {
         setEnabled(false);
@@ -155,9 +133,9 @@ void CocoaMenuItem::Event_MenuBarSelected()
             // Both are asked when both exist: either may allow the item.
             bool allowed = false;
             if (hasMenuItemCheck)
-                allowed = ResponderChain::Validate(receiver, validateMenuItem, nativeItem.qaction()) || allowed;
+                allowed = ResponderChain::Validate(receiver, validateMenuItem, nativeItem) || allowed;
             if (hasInterfaceCheck)
-                allowed = ResponderChain::Validate(receiver, validateUserInterfaceItem, nativeItem.qaction()) || allowed;
+                allowed = ResponderChain::Validate(receiver, validateUserInterfaceItem, nativeItem) || allowed;
             setEnabled(allowed);
         }
     }
@@ -167,9 +145,8 @@ void CocoaMenuItem::Event_MenuBarSelected()
 
 bool CocoaMenuItem::Event_MenuItemSelected()
 {
-    NativeMenuItem nativeItem = GetNSMenuItem(this);
-    nativeItem.setTag(Event_CocoaTag());
     if (Event_Action())
         return false;
-    return NSApp()->sendAction(ActionSelector(), Target(nativeItem), nativeItem.qaction());
+    QAction *nativeItem = GetNSMenuItem(this);
+    return NSApp()->sendAction(ActionSelector(), Target(nativeItem), nativeItem);
 }

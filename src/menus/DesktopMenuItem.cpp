@@ -1,7 +1,6 @@
 #include "DesktopMenuItem.h"
 
 #include "menus/MenuHandlers.h"
-#include "menus/NativeMenuItem.h"
 #include "menus/ResponderChain.h"
 #include "menus/StandardEditActions.h"
 
@@ -11,7 +10,9 @@ DesktopMenuItem::DesktopMenuItem(QObject *parent)
     // No guessing from the text where an item belongs: the roles that matter
     // are set on purpose.
     setMenuRole(QAction::NoRole);
-    connect(this, &QAction::triggered, this, &DesktopMenuItem::Triggered);
+    // The one way in, whether the item was chosen in its menu or by its
+    // shortcut.
+    connect(this, &QAction::triggered, this, &DesktopMenuItem::Choose);
 }
 
 void DesktopMenuItem::SetText(const QString &text)
@@ -77,12 +78,4 @@ bool DesktopMenuItem::Choose()
     if (MenuHandlers::Run(Name()))
         return true;
     return DefaultAction();
-}
-
-void DesktopMenuItem::Triggered()
-{
-    // An item rewired to carry an action sends it itself.
-    if (!NativeMenuItem(this).action().isEmpty())
-        return;
-    Choose();
 }

@@ -48,8 +48,6 @@ public:
     bool Choose();
 
 private:
-    void Triggered();
-
     bool mAutoEnabled = true;
     QString mShortcut;
 };

@@ -20,9 +20,9 @@ NativeApplication::NativeApplication()
 {
 }
 
-NativeMenu NativeApplication::mainMenu() const
+QMenuBar *NativeApplication::mainMenu() const
 {
-    return NativeMenu(DesktopMenuBar::ApplicationMenuBar());
+    return DesktopMenuBar::ApplicationMenuBar();
 }
 
 QObject *NativeApplication::targetForAction(const QByteArray &selector, QObject *target, QObject *) const

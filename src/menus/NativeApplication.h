@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 
-#include "menus/NativeMenu.h"
+class QMenuBar;
 
 // The application object at the end of every responder chain: it finds the
 // receiver of an action, sends actions, knows the main menu and answers
@@ -15,7 +15,7 @@ public:
     static NativeApplication *sharedApplication();
 
     // The menu tree the application shows: the application's menu bar.
-    NativeMenu mainMenu() const;
+    QMenuBar *mainMenu() const;
 
     // A target that responds to the selector answers itself (none when it
     // does not); with no target, the first object of the responder chain that

@@ -1,8 +1,6 @@
 #include "NativeWindow.h"
 
-#include "menus/NativeMenuItem.h"
-
-#include <QAction>
+#include "menus/CocoaMenuItem.h"
 
 NativeWindow *NativeWindow::For(QWidget *window)
 {
@@ -45,8 +43,8 @@ bool NativeWindow::validateMenuItem(QObject *sender)
 {
     if (!mWindow)
         return false;
-    const NativeMenuItem item(qobject_cast<QAction *>(sender));
-    if (item.action() == QByteArrayLiteral("performZoom:"))
+    const auto *item = qobject_cast<const CocoaMenuItem *>(sender);
+    if (item && item->ActionSelector() == QByteArrayLiteral("performZoom:"))
         return mWindow->minimumSize() != mWindow->maximumSize();
     return true;
 }

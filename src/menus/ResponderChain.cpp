@@ -4,6 +4,7 @@
 #include "menus/NativeApplication.h"
 #include "menus/NativeWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QMetaMethod>
@@ -28,6 +29,15 @@ QMetaMethod MethodFor(const QObject *object, const QByteArray &selector)
     const QByteArray name = selector.endsWith(':') ? selector.chopped(1) : selector;
     if (name.isEmpty())
         return QMetaMethod();
+    // Qt's item views keep their selectAll slot in every selection mode, but
+    // one that selects a single item at most does nothing with it: it is no
+    // receiver, so Select All is not offered where it would do nothing.
+    if (name == "selectAll") {
+        const auto *view = qobject_cast<const QAbstractItemView *>(object);
+        if (view && (view->selectionMode() == QAbstractItemView::SingleSelection
+                     || view->selectionMode() == QAbstractItemView::NoSelection))
+            return QMetaMethod();
+    }
     const QMetaObject *meta = object->metaObject();
     QMetaMethod withoutSender;
     for (int i = meta->methodCount() - 1; i >= 0; --i) {

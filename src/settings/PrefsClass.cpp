@@ -351,9 +351,16 @@ bool PrefsClass::Load()
     mBadFileAside.clear();
     struct stat info = {};
     // A link that leads nowhere counts as no file, as it does for every
-    // other program.
-    if (::stat(QFile::encodeName(mPrefsFile).constData(), &info) != 0)
+    // other program; a name that is there but cannot be looked at (a loop
+    // of links) is a file that cannot be read.
+    if (::stat(QFile::encodeName(mPrefsFile).constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return false;
+        KeepBadFile();
+        Tell(Error5Read(mPrefsFile, SystemReason(error)), BadFileKept(mBadFileAside));
         return false;
+    }
     // A file that could be read but not written back would lose this run's
     // settings at shut-down without the user knowing why; refuse it up front.
     // Only a regular file is asked: a FIFO or a device is refused below

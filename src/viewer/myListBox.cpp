@@ -21,9 +21,11 @@ myListBox::myListBox(QWidget *parent)
     mHeader->setSectionsClickable(true);
     mHeader->setHighlightSections(false);
     mHeader->setMinimumSectionSize(1);
+    // A heading longer than its column in the user's language (Japanese
+    // "エンコーディング ID") widens the column rather than being cut short.
     for (int column = 0; column < mModel->columnCount() - 1; ++column) {
         mHeader->setSectionResizeMode(column, QHeaderView::Fixed);
-        mHeader->resizeSection(column, kFixedColumnWidth);
+        mHeader->resizeSection(column, qMax(kFixedColumnWidth, mHeader->sectionSizeHint(column)));
     }
     mHeader->setSectionResizeMode(mModel->columnCount() - 1, QHeaderView::Stretch);
 

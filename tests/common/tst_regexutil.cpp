@@ -1,22 +1,20 @@
-#include "common/Messages.h"
 #include "common/RegExUtil.h"
 
+#include "MessageCollector.h"
+
 #include <QTest>
+
+#include <optional>
 
 class TestRegExUtil : public QObject
 {
     Q_OBJECT
 
-    QStringList boxes;
-    Messages::Handler previous;
+    std::optional<MessageCollector> messages;
 
 private Q_SLOTS:
-    void init()
-    {
-        boxes.clear();
-        previous = Messages::SetHandler([this](const Messages::Box &box) { boxes << box.message; });
-    }
-    void cleanup() { Messages::SetHandler(previous); }
+    void init() { messages.emplace(); }
+    void cleanup() { messages.reset(); }
 
     void machStr_data()
     {
@@ -50,7 +48,7 @@ private Q_SLOTS:
         QFETCH(bool, caseSensitive);
         QFETCH(QString, expected);
         QCOMPARE(RegExUtil::MachStr(target, pattern, position, caseSensitive), expected);
-        QVERIFY(boxes.isEmpty());
+        QVERIFY(messages->Texts().isEmpty());
     }
 
     void replace_data()
@@ -92,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(QStringList, expectedBoxes);
         QCOMPARE(RegExUtil::Replace(target, pattern, replacement, position, caseSensitive), expected);
-        QCOMPARE(boxes, expectedBoxes);
+        QCOMPARE(messages->Texts(), expectedBoxes);
     }
 
     void badPatternShowsEngineErrorAndAnswersEmpty_data()
@@ -107,6 +105,7 @@ private Q_SLOTS:
         const QString result = viaReplace ? RegExUtil::Replace("abc", "(", "x")
                                           : RegExUtil::MachStr("abc", "(");
         QCOMPARE(result, QString());
+        const QStringList boxes = messages->Texts();
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith(QStringLiteral("RegEx error: \n")));
         QVERIFY(boxes.first().size() > int(qstrlen("RegEx error: \n")));

@@ -8,6 +8,8 @@
 
 #include "common/Messages.h"
 
+#include "MessageCollector.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -194,10 +196,11 @@ private Q_SLOTS:
     void alertWhenSpotIsMissing()
     {
         QList<Messages::Box> boxes;
-        const Messages::Handler previous =
-            Messages::SetHandler([&boxes](const Messages::Box &box) { boxes << box; });
-        AFDKO::ShowAlertQuit();
-        Messages::SetHandler(previous);
+        {
+            const MessageCollector messages;
+            AFDKO::ShowAlertQuit();
+            boxes = messages.Boxes();
+        }
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().icon, Messages::Icon::Caution);
         QCOMPARE(boxes.first().message, QStringLiteral("There is no spot."));

@@ -1,5 +1,5 @@
 // Items that send a standard action along the responder chain: how they find
-// their native counterpart, how they enable themselves from the receiver's
+// their place in the menu bar, how they enable themselves from the receiver's
 // validation, and what choosing them sends. The receivers are small widgets
 // of this file, focused in a real (offscreen) window.
 
@@ -90,7 +90,6 @@ public:
     bool actionAnswer = false;
     int actionCalls = 0;
     QObject *target = nullptr;
-    qint64 tag = 0;
     int enableMenuCalls = 0;
     QObject *enableMenuReceiver = reinterpret_cast<QObject *>(1);
     bool enabledWhenHookRan = false;
@@ -98,8 +97,7 @@ public:
 protected:
     bool Event_Action() override { ++actionCalls; return actionAnswer; }
     QString Event_ActionSelectorName() const override { return selector; }
-    qint64 Event_CocoaTag() const override { return tag; }
-    QObject *Event_Target(const NativeMenuItem &) override { return target; }
+    QObject *Event_Target(QAction *) override { return target; }
     void Event_EnableMenu(QObject *receiver) override
     {
         ++enableMenuCalls;
@@ -155,7 +153,7 @@ private Q_SLOTS:
 
     void choosing_data();
     void choosing();
-    void rewiredItemSendsItself();
+    void triggeringSendsOnce();
     void itemOutsideTheMenuBar();
 
     void chainOrder();
@@ -212,48 +210,47 @@ void tst_CocoaMenuItem::lookupOfTheBarAndItsMenus()
     QAction *editMenu = mEdit->menuAction();
 
     QVERIFY(!ProbeItem::GetParentOf(mBar.get()));
-    QCOMPARE(ProbeItem::GetNSMenu(mBar.get()).widget(), mBar.get());
+    QCOMPARE(ProbeItem::GetNSMenu(mBar.get()), mBar.get());
     QCOMPARE(ProbeItem::GetNSMenu(mBar.get()), NativeApplication::sharedApplication()->mainMenu());
 
     QCOMPARE(ProbeItem::GetParentOf(editMenu), mBar.get());
-    QCOMPARE(ProbeItem::GetNSMenu(editMenu).widget(), mEdit);
-    QCOMPARE(ProbeItem::GetNSMenuItem(editMenu).qaction(), editMenu);
+    QCOMPARE(ProbeItem::GetNSMenu(editMenu), mEdit);
+    QCOMPARE(ProbeItem::GetNSMenuItem(editMenu), editMenu);
 
     QCOMPARE(ProbeItem::GetParentOf(item), editMenu);
-    QCOMPARE(ProbeItem::GetNSMenuItem(item).qaction(), item);
-    QVERIFY(ProbeItem::GetNSMenu(item).isNull()); // an item opens no menu
+    QCOMPARE(ProbeItem::GetNSMenuItem(item), item);
+    QVERIFY(!ProbeItem::GetNSMenu(item)); // an item opens no menu
 
     // Nothing is found without the application's menu bar, nor for nothing.
     QVERIFY(!ProbeItem::GetParentOf(nullptr));
-    QVERIFY(ProbeItem::GetNSMenu(nullptr).isNull());
+    QVERIFY(!ProbeItem::GetNSMenu(nullptr));
     DesktopMenuBar::SetApplicationMenuBar(nullptr);
     QVERIFY(!ProbeItem::GetParentOf(item));
-    QVERIFY(ProbeItem::GetNSMenuItem(item).isNull());
+    QVERIFY(!ProbeItem::GetNSMenuItem(item));
 
     // A menu bar that is not the application's has no native menu.
     DesktopMenuBar other;
-    QVERIFY(ProbeItem::GetNSMenu(&other).isNull());
+    QVERIFY(!ProbeItem::GetNSMenu(&other));
 }
 
 void tst_CocoaMenuItem::titles_data()
 {
     QTest::addColumn<QStringList>("texts");    // the items of a submenu of Edit
     QTest::addColumn<int>("searched");         // the item looked up
-    QTest::addColumn<int>("found");            // the native item found, -1 none
 
-    QTest::newRow("leading ampersand matched without it") << QStringList{"&Undo"} << 0 << 0;
-    QTest::newRow("only the first ampersand goes")
-        << QStringList{"Save As", "&Save &As"} << 1 << 1;
-    QTest::newRow("escaped ampersand") << QStringList{"R&&D"} << 0 << 0;
-    QTest::newRow("duplicate title yields the first") << QStringList{"Same", "Same"} << 1 << 0;
-    QTest::newRow("same title once with ampersand") << QStringList{"&Copy", "Copy"} << 1 << 0;
+    // Whatever the titles, an item is shown by itself: a second item of the
+    // same title must not act through the first.
+    QTest::newRow("leading ampersand") << QStringList{"&Undo"} << 0;
+    QTest::newRow("two ampersands") << QStringList{"Save As", "&Save &As"} << 1;
+    QTest::newRow("escaped ampersand") << QStringList{"R&&D"} << 0;
+    QTest::newRow("duplicate title") << QStringList{"Same", "Same"} << 1;
+    QTest::newRow("same title once with ampersand") << QStringList{"&Copy", "Copy"} << 1;
 }
 
 void tst_CocoaMenuItem::titles()
 {
     QFETCH(QStringList, texts);
     QFETCH(int, searched);
-    QFETCH(int, found);
 
     // One level deeper than the Edit menu, so the search walks the whole way.
     QMenu *sub = mEdit->addMenu(QStringLiteral("&Sub"));
@@ -262,9 +259,8 @@ void tst_CocoaMenuItem::titles()
         items.append(sub->addAction(text));
 
     QCOMPARE(ProbeItem::GetParentOf(items.at(searched)), sub->menuAction());
-    QCOMPARE(ProbeItem::GetNSMenu(sub->menuAction()).widget(), sub);
-    const NativeMenuItem native = ProbeItem::GetNSMenuItem(items.at(searched));
-    QCOMPARE(native.qaction(), found < 0 ? nullptr : items.at(found));
+    QCOMPARE(ProbeItem::GetNSMenu(sub->menuAction()), sub);
+    QCOMPARE(ProbeItem::GetNSMenuItem(items.at(searched)), items.at(searched));
 }
 
 void tst_CocoaMenuItem::enabling_data()
@@ -404,22 +400,19 @@ void tst_CocoaMenuItem::choosing()
         QVERIFY(!item->isEnabled());
 }
 
-void tst_CocoaMenuItem::rewiredItemSendsItself()
+void tst_CocoaMenuItem::triggeringSendsOnce()
 {
     auto *receiver = static_cast<Responder *>(MakeFocused(Kind::Neither));
     ProbeItem *item = AddToEdit<ProbeItem>(QStringLiteral("&Probe"));
-    item->tag = 7;
 
+    // Triggered as the menu or its shortcut does, after any number of menu
+    // bar refreshes: one way in, so one action sent.
     mBar->Refresh();
-    const NativeMenuItem native(item);
-    QCOMPARE(native.action(), QByteArray("undo:"));
-    QCOMPARE(native.target(), nullptr);
-    QCOMPARE(native.tag(), qint64(7));
-
-    // Triggered directly, the native item sends once, without the Action hook.
+    mBar->Refresh();
     item->trigger();
     QCOMPARE(receiver->undos, 1);
-    QCOMPARE(item->actionCalls, 0);
+    QCOMPARE(receiver->lastSender, item);
+    QCOMPARE(item->actionCalls, 1);
 }
 
 void tst_CocoaMenuItem::itemOutsideTheMenuBar()
@@ -429,13 +422,12 @@ void tst_CocoaMenuItem::itemOutsideTheMenuBar()
     loose.SetText(QStringLiteral("Loose"));
 
     QVERIFY(!ProbeItem::GetParentOf(&loose));
-    QVERIFY(ProbeItem::GetNSMenu(&loose).isNull());
-    QVERIFY(ProbeItem::GetNSMenuItem(&loose).isNull());
+    QVERIFY(!ProbeItem::GetNSMenu(&loose));
+    QVERIFY(!ProbeItem::GetNSMenuItem(&loose));
 
     loose.setEnabled(false);
     loose.Event_MenuBarSelected();
-    QVERIFY(loose.isEnabled());                   // the receiver still decides
-    QVERIFY(NativeMenuItem(&loose).action().isEmpty()); // but nothing was rewired
+    QVERIFY(loose.isEnabled()); // the receiver still decides
 
     QVERIFY(loose.Event_MenuItemSelected());
     QCOMPARE(receiver->undos, 1);
@@ -514,6 +506,14 @@ void tst_CocoaMenuItem::qtWidgetsAnswer()
     QVERIFY(selectAll->isEnabled());
     selectAll->trigger();
     QCOMPARE(table->selectionModel()->selectedIndexes().size(), 6);
+
+    // A list that selects one row at most would do nothing with Select All.
+    table->clearSelection();
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    mBar->Refresh();
+    QVERIFY(!selectAll->isEnabled());
+    QVERIFY(!selectAll->Event_MenuItemSelected());
+    QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
 }
 
 QTEST_MAIN(tst_CocoaMenuItem)

@@ -210,6 +210,8 @@ void TestPrefsClass::unusableFileIsKeptAside_data()
     QTest::newRow("link to /dev/zero") << QStringLiteral("zero") << QByteArray() << read << "device";
     QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << read << "folder";
     QTest::newRow("socket") << QStringLiteral("socket") << QByteArray() << read << "socket";
+    QTest::newRow("link to itself") << QStringLiteral("loop") << QByteArray() << read
+                                    << QString::fromLocal8Bit(std::strerror(ELOOP));
 }
 
 void TestPrefsClass::unusableFileIsKeptAside()
@@ -237,6 +239,8 @@ void TestPrefsClass::unusableFileIsKeptAside()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(path, path));
     } else if (kind == QLatin1String("socket")) {
         socketDescriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address = {};

@@ -4,6 +4,45 @@
 
 using namespace ListPaintRules;
 
+namespace {
+
+// A colour as the design gives it: RGB in hexadecimal and a transparency byte
+// (0 opaque, 255 fully transparent), so the expectations do not share the
+// rules' own way of writing colours.
+struct Colour
+{
+    QString rgb;
+    int transparency = 0;
+    bool operator==(const Colour &other) const
+    {
+        return rgb == other.rgb && transparency == other.transparency;
+    }
+};
+
+Colour Design(const char *rgb, int transparency = 0)
+{
+    return Colour{QString::fromLatin1(rgb), transparency};
+}
+
+// A colour the rules answer, read back into the design's terms.
+Colour Painted(quint32 argb)
+{
+    return Colour{QString::number(argb & 0xFFFFFFu, 16).toUpper().rightJustified(6, QLatin1Char('0')),
+                  255 - int(argb >> 24)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Colour)
+
+namespace QTest {
+template <>
+char *toString(const Colour &colour)
+{
+    return qstrdup(QStringLiteral("%1 (transparency %2)").arg(colour.rgb).arg(colour.transparency).toUtf8());
+}
+} // namespace QTest
+
 class tst_ListPaintRules : public QObject
 {
     Q_OBJECT
@@ -24,15 +63,15 @@ void tst_ListPaintRules::cell_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("painted");
-    QTest::addColumn<quint32>("color");
+    QTest::addColumn<Colour>("color");
 
-    QTest::newRow("light even") << qint64(0) << false << false << true << 0xFFFFFFFFu;
-    QTest::newRow("light odd") << qint64(1) << false << false << true << 0xFFF1F2F2u;
-    QTest::newRow("light even far down") << qint64(2998) << false << false << true << 0xFFFFFFFFu;
-    QTest::newRow("dark even") << qint64(0) << false << true << true << 0xFF1F1F1Fu;
-    QTest::newRow("dark odd") << qint64(3) << false << true << true << 0xFF171717u;
-    QTest::newRow("selected even") << qint64(0) << true << false << false << 0u;
-    QTest::newRow("selected odd dark") << qint64(1) << true << true << false << 0u;
+    QTest::newRow("light even") << qint64(0) << false << false << true << Design("FFFFFF");
+    QTest::newRow("light odd") << qint64(1) << false << false << true << Design("F1F2F2");
+    QTest::newRow("light even far down") << qint64(2998) << false << false << true << Design("FFFFFF");
+    QTest::newRow("dark even") << qint64(0) << false << true << true << Design("1F1F1F");
+    QTest::newRow("dark odd") << qint64(3) << false << true << true << Design("171717");
+    QTest::newRow("selected even") << qint64(0) << true << false << false << Colour();
+    QTest::newRow("selected odd dark") << qint64(1) << true << true << false << Colour();
 }
 
 void tst_ListPaintRules::cell()
@@ -41,13 +80,13 @@ void tst_ListPaintRules::cell()
     QFETCH(bool, selected);
     QFETCH(bool, dark);
     QFETCH(bool, painted);
-    QFETCH(quint32, color);
+    QFETCH(Colour, color);
 
     const CellBackground cell = Cell(row, selected, dark, QSizeF(80, 19));
     QCOMPARE(cell.painted, painted);
     if (!painted)
         return;
-    QCOMPARE(cell.color, color);
+    QCOMPARE(Painted(cell.color), color);
     // One point shorter than the cell, so the grid line below stays visible.
     QCOMPARE(cell.fill, QRectF(0, 0, 80, 18));
 }
@@ -57,29 +96,29 @@ void tst_ListPaintRules::header_data()
     QTest::addColumn<qint64>("version");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("border");
-    QTest::addColumn<quint32>("background");
+    QTest::addColumn<Colour>("background");
     QTest::addColumn<QRectF>("fill");
-    QTest::addColumn<quint32>("bottomLine");
-    QTest::addColumn<quint32>("separator");
+    QTest::addColumn<Colour>("bottomLine");
+    QTest::addColumn<Colour>("separator");
     QTest::addColumn<QLineF>("separatorLine");
 
     // A heading of 80 × 24 points, the first of five columns.
-    QTest::newRow("new light border") << qint64(110000) << false << true << 0xFFFFFFFFu
-        << QRectF(0, 1, 80, 24) << 0xFFD5D5D5u << 0x66C0C0C0u << QLineF(78, 5, 78, 19);
-    QTest::newRow("new light no border") << qint64(130400) << false << false << 0xFFFFFFFFu
-        << QRectF(0, 0, 80, 24) << 0xFFDFDFDFu << 0x66C0C0C0u << QLineF(79, 5, 79, 19);
-    QTest::newRow("new dark border") << qint64(110000) << true << true << 0xFF171717u
-        << QRectF(0, 1, 80, 24) << 0xFF383838u << 0xFF303030u << QLineF(78, 5, 78, 19);
-    QTest::newRow("new dark no border") << qint64(110000) << true << false << 0xFF171717u
-        << QRectF(0, 0, 80, 24) << 0xFF383838u << 0xFF303030u << QLineF(79, 5, 79, 19);
-    QTest::newRow("old light border") << qint64(109999) << false << true << 0xFFFFFFFFu
-        << QRectF(0, 1, 80, 24) << 0xFFE6E6E6u << 0xFFD5D5D5u << QLineF(78, 4, 78, 20);
-    QTest::newRow("old light no border") << qint64(101500) << false << false << 0xFFFFFFFFu
-        << QRectF(0, 0, 80, 24) << 0xFFE6E6E6u << 0xFFD5D5D5u << QLineF(79, 4, 79, 20);
-    QTest::newRow("old dark border") << qint64(109999) << true << true << 0xFF222222u
-        << QRectF(0, 1, 80, 24) << 0xFF464646u << 0xFF363636u << QLineF(78, 4, 78, 20);
-    QTest::newRow("version unknown") << qint64(0) << true << false << 0xFF222222u
-        << QRectF(0, 0, 80, 24) << 0xFF464646u << 0xFF363636u << QLineF(79, 4, 79, 20);
+    QTest::newRow("new light border") << qint64(110000) << false << true << Design("FFFFFF")
+        << QRectF(0, 1, 80, 24) << Design("D5D5D5") << Design("C0C0C0", 0x99) << QLineF(78, 5, 78, 19);
+    QTest::newRow("new light no border") << qint64(130400) << false << false << Design("FFFFFF")
+        << QRectF(0, 0, 80, 24) << Design("DFDFDF") << Design("C0C0C0", 0x99) << QLineF(79, 5, 79, 19);
+    QTest::newRow("new dark border") << qint64(110000) << true << true << Design("171717")
+        << QRectF(0, 1, 80, 24) << Design("383838") << Design("303030") << QLineF(78, 5, 78, 19);
+    QTest::newRow("new dark no border") << qint64(110000) << true << false << Design("171717")
+        << QRectF(0, 0, 80, 24) << Design("383838") << Design("303030") << QLineF(79, 5, 79, 19);
+    QTest::newRow("old light border") << qint64(109999) << false << true << Design("FFFFFF")
+        << QRectF(0, 1, 80, 24) << Design("E6E6E6") << Design("D5D5D5") << QLineF(78, 4, 78, 20);
+    QTest::newRow("old light no border") << qint64(101500) << false << false << Design("FFFFFF")
+        << QRectF(0, 0, 80, 24) << Design("E6E6E6") << Design("D5D5D5") << QLineF(79, 4, 79, 20);
+    QTest::newRow("old dark border") << qint64(109999) << true << true << Design("222222")
+        << QRectF(0, 1, 80, 24) << Design("464646") << Design("363636") << QLineF(78, 4, 78, 20);
+    QTest::newRow("version unknown") << qint64(0) << true << false << Design("222222")
+        << QRectF(0, 0, 80, 24) << Design("464646") << Design("363636") << QLineF(79, 4, 79, 20);
 }
 
 void tst_ListPaintRules::header()
@@ -87,19 +126,19 @@ void tst_ListPaintRules::header()
     QFETCH(qint64, version);
     QFETCH(bool, dark);
     QFETCH(bool, border);
-    QFETCH(quint32, background);
+    QFETCH(Colour, background);
     QFETCH(QRectF, fill);
-    QFETCH(quint32, bottomLine);
-    QFETCH(quint32, separator);
+    QFETCH(Colour, bottomLine);
+    QFETCH(Colour, separator);
     QFETCH(QLineF, separatorLine);
 
     const HeaderBackground header = Header(0, 5, dark, border, version, QSizeF(80, 24));
-    QCOMPARE(header.background, background);
+    QCOMPARE(Painted(header.background), background);
     QCOMPARE(header.fill, fill);
-    QCOMPARE(header.bottomLineColor, bottomLine);
+    QCOMPARE(Painted(header.bottomLineColor), bottomLine);
     QCOMPARE(header.bottomLine, QLineF(0, 23, 80, 23));
     QVERIFY(header.hasSeparator);
-    QCOMPARE(header.separatorColor, separator);
+    QCOMPARE(Painted(header.separatorColor), separator);
     QCOMPARE(header.separator, separatorLine);
 }
 
@@ -126,7 +165,7 @@ void tst_ListPaintRules::separatorOnlyBetweenColumns()
                                                QSizeF(300, 24));
         QCOMPARE(header.hasSeparator, hasSeparator);
         // The last heading still gets its background and bottom line.
-        QCOMPARE(header.background, 0xFFFFFFFFu);
+        QCOMPARE(Painted(header.background), Design("FFFFFF"));
         QCOMPARE(header.bottomLine, QLineF(0, 23, 300, 23));
     }
 }

@@ -8,6 +8,8 @@
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
+#include "MessageCollector.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -249,13 +251,12 @@ private Q_SLOTS:
     void manyDropsInARow();
 
 private:
-    QList<Messages::Box> mBoxes;
+    MessageCollector mMessages;
 };
 
 void tst_Window::initTestCase()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    Messages::SetHandler([this](const Messages::Box &box) { mBoxes.append(box); });
     AFDKO::spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot");
     QVERIFY2(QFileInfo(AFDKO::spot).isExecutable(), qPrintable(AFDKO::spot));
     QVERIFY(QFileInfo::exists(Fixture(QStringLiteral("Single.ttf"))));
@@ -277,13 +278,21 @@ void tst_Window::init()
 
 void tst_Window::cleanup()
 {
-    QCOMPARE(mBoxes.size(), 0);
+    QCOMPARE(mMessages.Boxes().size(), 0);
 }
 
 void tst_Window::oneInstance()
 {
-    QCOMPARE(Window1::Instance(), Window1::Instance());
+    // Asking again makes no second window: the one on screen is the instance.
     Window1 *window = Window1::Instance();
+    Window1::Instance();
+    QList<Window1 *> windows;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (auto *found = qobject_cast<Window1 *>(widget))
+            windows.append(found);
+    }
+    QCOMPARE(windows, QList<Window1 *>{window});
     QCOMPARE(window->menuWidget(), static_cast<QWidget *>(MainMenuBar::Instance()));
     QCOMPARE(window->CheckBoxDecodeUnicode()->text(), QStringLiteral("Decode Unicode"));
     ExpectEmpty();

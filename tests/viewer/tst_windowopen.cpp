@@ -12,6 +12,8 @@
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
+#include "MessageCollector.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -155,7 +157,7 @@ private Q_SLOTS:
     void cancellingChangesNothing();
 
 private:
-    QList<Messages::Box> mBoxes;
+    MessageCollector mMessages;
     QTemporaryDir mDir;
 };
 
@@ -164,7 +166,6 @@ void tst_WindowOpen::initTestCase()
     // The widget dialog, so that the test can type into it.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setQuitOnLastWindowClosed(false);
-    Messages::SetHandler([this](const Messages::Box &box) { mBoxes.append(box); });
     AFDKO::spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot");
     QVERIFY2(QFileInfo(AFDKO::spot).isExecutable(), qPrintable(AFDKO::spot));
     QVERIFY(mDir.isValid());
@@ -187,7 +188,7 @@ void tst_WindowOpen::cleanup()
     if (QFileDialog *dialog = OpenDialog())
         dialog->reject();
     QTRY_VERIFY(!OpenDialog());
-    QCOMPARE(mBoxes.size(), 0);
+    QCOMPARE(mMessages.Boxes().size(), 0);
 }
 
 void tst_WindowOpen::emptyWindowInvites()

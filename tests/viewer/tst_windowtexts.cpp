@@ -16,11 +16,15 @@
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
+#include "MessageCollector.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -51,7 +55,7 @@ private:
         return QString::fromUtf8(Japanese() ? japanese : english);
     }
     QString mLanguage;
-    QList<Messages::Box> mBoxes;
+    MessageCollector mMessages;
 
 private Q_SLOTS:
     void initTestCase();
@@ -70,7 +74,6 @@ void tst_WindowTexts::initTestCase()
     mLanguage = qEnvironmentVariable("QUORVANE_EXPECTED_LANG", QStringLiteral("en"));
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setQuitOnLastWindowClosed(false);
-    Messages::SetHandler([this](const Messages::Box &box) { mBoxes.append(box); });
     if (Japanese()) {
         // Qt's own texts (standard buttons, the file dialog) come from here.
         const QString qtJapanese = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
@@ -108,6 +111,16 @@ void tst_WindowTexts::headings()
     const QStringList japanese{QStringLiteral("プラットフォーム ID"), QStringLiteral("エンコーディング ID"),
                                QStringLiteral("言語 ID"), QStringLiteral("名前 ID"), QStringLiteral("名前の値")};
     QCOMPARE(headings, Japanese() ? japanese : english);
+
+    // Each heading shows whole; the English ones keep the designed width.
+    const QHeaderView *header = Window1::Instance()->ListBox1()->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < 4; ++column) {
+        const int text = header->fontMetrics().horizontalAdvance(headings.at(column));
+        QVERIFY2(header->sectionSize(column) >= text + margins, qPrintable(headings.at(column)));
+        if (!Japanese())
+            QCOMPARE(header->sectionSize(column), myListBox::kFixedColumnWidth);
+    }
 }
 
 void tst_WindowTexts::counts_data()
@@ -197,7 +210,7 @@ void tst_WindowTexts::aboutBox()
 
 void tst_WindowTexts::cleanupTestCase()
 {
-    QCOMPARE(mBoxes.size(), 0);
+    QCOMPARE(mMessages.Boxes().size(), 0);
 }
 
 int main(int argc, char **argv)
