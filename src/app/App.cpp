@@ -23,15 +23,14 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <cstdio>
+
 qint64 App::SystemVer = 0;
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    // The name, not the display name: window systems append a display name
-    // to every window title, and the title must be the shown file's name.
-    setApplicationName(QStringLiteral("Quorvane"));
+    SetIdentity();
     setDesktopFileName(QStringLiteral("quorvane"));
     setWindowIcon(Icon());
 
@@ -56,6 +55,14 @@ App::App(int &argc, char **argv)
 }
 
 App::~App() = default;
+
+void App::SetIdentity()
+{
+    setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    // The name, not the display name: window systems append a display name
+    // to every window title, and the title must be the shown file's name.
+    setApplicationName(QStringLiteral("Quorvane"));
+}
 
 qint64 App::GetSystemVersionInt()
 {
@@ -114,8 +121,13 @@ int App::Run(const QString &fileToOpen)
 bool App::Opening()
 {
     SystemVer = GetSystemVersionInt();
-    if (!AFDKO::GetSpot())
+    if (!AFDKO::GetSpot()) {
+        // The alert is gone once dismissed; a terminal or the session's log
+        // keeps the reason.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(applicationFilePath()).fileName()),
+                     qPrintable(AFDKO::NoSpotReason()));
         return false;
+    }
     setQuitOnLastWindowClosed(true);
     WindowEx::DisableAutoTabbing();
     QAction *windowMenu = MainMenuBar::WindowMenu();

@@ -19,6 +19,10 @@ public:
     App(int &argc, char **argv);
     ~App() override;
 
+    // The name and version the application answers with, from the About box
+    // to --version; set before any application object exists as well.
+    static void SetIdentity();
+
     // The operating system's version as one integer (13.4 is 130400); 0
     // until start-up has read it.
     static qint64 SystemVer;

@@ -1,9 +1,11 @@
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "menus/Translations.h"
 #include "settings/Preferences.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -29,10 +31,28 @@ void PrintBox(const Messages::Box &box)
     std::fflush(stderr);
 }
 
+// Help and the version need no window system: they are answered by a plain
+// core application, which ends the process before the real one is made.
+void AnswerInformationRequest(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!CommandLine::AsksForInformation(arguments))
+        return;
+    App::SetIdentity();
+    QCoreApplication app(argc, argv);
+    Translations::Install();
+    CommandLine commandLine;
+    commandLine.Process(app);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    AnswerInformationRequest(argc, argv);
+
     App app(argc, argv);
 
     if (qEnvironmentVariableIsSet("QUORVANE_PRINT_MESSAGES"))
@@ -45,7 +65,9 @@ int main(int argc, char *argv[])
     Preferences::SetModifierKeysReader([] { return ModifierDown(Qt::AltModifier); },
                                        [] { return ModifierDown(Qt::ControlModifier); });
 
-    // One optional argument: a file to show as if it had been dropped.
-    const QStringList arguments = QCoreApplication::arguments();
-    return app.Run(arguments.size() > 1 ? arguments.at(1) : QString());
+    // Parsed once the application has taken out the window system's own
+    // options; an unknown option ends the process here with its message.
+    CommandLine commandLine;
+    commandLine.Process(app);
+    return app.Run(commandLine.FontToOpen());
 }

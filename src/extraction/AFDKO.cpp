@@ -46,8 +46,8 @@ void ShowAlertQuit()
 {
     Messages::Box box;
     box.icon = Messages::Icon::Caution;
-    box.message = QStringLiteral("There is no spot.");
-    box.explanation = QStringLiteral("Quit because there is no file required.");
+    box.message = kNoSpot();
+    box.explanation = kNoFileRequired();
     box.button = kQuit();
     Messages::Show(box);
     if (QCoreApplication::instance())
@@ -57,6 +57,32 @@ void ShowAlertQuit()
 QString kQuit(const QString &languageCode)
 {
     return Localized::GetLocalizedString("AFDKO.kQuit", QStringLiteral("Quit"), languageCode);
+}
+
+QString NoSpotReason()
+{
+    return kNoSpotIn().arg(QDir::toNativeSeparators(ResourcesFolder()));
+}
+
+QString kNoSpot(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("AFDKO.kNoSpot", QStringLiteral("There is no spot."), languageCode);
+}
+
+// The package is named because spot is not this application's own: the
+// system's package manager brings it.
+QString kNoFileRequired(const QString &languageCode)
+{
+    return Localized::GetLocalizedString(
+        "AFDKO.kNoFileRequired",
+        QStringLiteral("Quit because there is no file required: install the afdko-bin package."), languageCode);
+}
+
+QString kNoSpotIn(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("AFDKO.kNoSpotIn",
+                                         QStringLiteral("There is no spot in %1: install the afdko-bin package."),
+                                         languageCode);
 }
 
 } // namespace AFDKO

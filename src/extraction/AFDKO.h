@@ -20,6 +20,13 @@ bool GetSpot();
 // application, if one runs, to quit with status 0.
 void ShowAlertQuit();
 
+// The missing tool in one line for standard error: where it was looked for
+// and which package brings it.
+QString NoSpotReason();
+
 QString kQuit(const QString &languageCode = QString());
+QString kNoSpot(const QString &languageCode = QString());
+QString kNoFileRequired(const QString &languageCode = QString());
+QString kNoSpotIn(const QString &languageCode = QString());
 
 } // namespace AFDKO

@@ -19,6 +19,7 @@ QString kCopy_Name_value(const QString &lang = {});
 QString kPaste(const QString &lang = {});
 QString kDelete(const QString &lang = {});
 QString kSelectAll(const QString &lang = {});
+QString kFind(const QString &lang = {});
 QString kWindow(const QString &lang = {});
 QString kMinimize(const QString &lang = {});
 QString kZoom(const QString &lang = {});

@@ -31,6 +31,23 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionViewItem cell(option);
     // No focus frame around the current cell: the selection shows the row.
     cell.state &= ~QStyle::State_HasFocus;
+    // The selection shows in full colour only while the list takes the keys,
+    // so a keyboard user can tell where the focus is.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if ((cell.state & QStyle::State_Selected) && view && !view->hasFocus()) {
+        const QColor highlight = cell.palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor base = cell.palette.color(QPalette::Active, QPalette::Base);
+        const qreal share = 0.35;
+        const QColor muted = QColor::fromRgbF(
+            float(highlight.redF() * share + base.redF() * (1 - share)),
+            float(highlight.greenF() * share + base.greenF() * (1 - share)),
+            float(highlight.blueF() * share + base.blueF() * (1 - share)));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            cell.palette.setColor(group, QPalette::Highlight, muted);
+            cell.palette.setColor(group, QPalette::HighlightedText,
+                                  cell.palette.color(group, QPalette::Text));
+        }
+    }
     FillCell(painter, cell.rect, index.row(), cell.state & QStyle::State_Selected,
              ListAppearance::IsDarkMode());
     QStyledItemDelegate::paint(painter, cell, index);
@@ -46,6 +63,13 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
 {
     if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
+
+    // A cell with a note of its own (what an ID means) shows the note.
+    const QString note = index.data(Qt::ToolTipRole).toString();
+    if (!note.isEmpty()) {
+        QToolTip::showText(event->globalPos(), note, view->viewport(), view->visualRect(index));
+        return true;
+    }
 
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);

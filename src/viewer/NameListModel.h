@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The rows of the record list, held as plain texts: five cell texts per row
 // and, per cell, a tag that is never shown (the window keeps each
 // raw name value there). A row's tags travel with it when the list is sorted.
@@ -24,8 +26,19 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Column -1 keeps the order the rows have.
+    // Column -1 puts the rows back in the order they were added in.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // A column whose texts are numbers sorts by the number each text reads
+    // as; texts that are no number answer a negative key and come first.
+    // Other columns sort their texts as a file manager does.
+    using SortKey = std::function<qint64(QStringView)>;
+    void SetColumnSortKey(int column, SortKey key);
+
+    // A note on a cell (what its text means), answered as the cell's tooltip
+    // and accessible description; empty for none. Made when asked for.
+    using CellNote = std::function<QString(const NameListModel &, int row, int column)>;
+    void SetCellNote(CellNote note) { mCellNote = std::move(note); }
 
     void RemoveAllRows();
     // Cells beyond the column count are dropped, missing ones stay empty.
@@ -50,6 +63,8 @@ private:
     bool IsCell(int row, int column) const;
     qsizetype At(int row, int column) const { return qsizetype(row) * mColumns + column; }
     void AppendCells(const QStringList &cells);
+    template <class Less>
+    void Reorder(Less less);
 
     QStringList mHeadings;
     int mColumns;
@@ -58,6 +73,9 @@ private:
     // lists per row keep filling and emptying a long list cheap.
     QVector<QString> mCells;
     QVector<QString> mTags; // as long as mCells
+    QVector<int> mAddedAs; // per row, its place in the order of adding
+    QVector<SortKey> mSortKeys; // per column; empty for text
+    CellNote mCellNote;
     int mRowCount = 0;
     int mLastAddedRow = -1;
 };

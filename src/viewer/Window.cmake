@@ -4,5 +4,6 @@ target_sources(quorvane_core PRIVATE
 )
 target_sources(quorvane_gui PRIVATE
   Window1.cpp Window1.h
+  RecordDetails.cpp RecordDetails.h
   EdgeLockLayout.cpp EdgeLockLayout.h
 )

@@ -11,9 +11,11 @@ class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QMimeData;
 class QTimer;
 class myListBox;
+class RecordDetails;
 
 // Declares an accessor for the menu bar's item of that name.
 #define WINDOW1_MENU_ITEM(name) \
@@ -36,6 +38,11 @@ public:
     QComboBox *PopupMenu1() const { return mPopupMenu1; }
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
+    // Below the list while the user finds records; hidden until asked.
+    QLineEdit *FindField() const { return mFindField; }
+    QLabel *FindCount() const { return mFindCount; }
+    // The last record shown in full (Enter or a double click), while open.
+    RecordDetails *Details() const;
 
     // The file being read or last read, and why a read failed.
     FontDocument *Document() const { return mDocument; }
@@ -94,6 +101,7 @@ public:
     WINDOW1_MENU_ITEM(WindowMinimize)
     WINDOW1_MENU_ITEM(UntitledSeparator2)
     WINDOW1_MENU_ITEM(EditMenu)
+    WINDOW1_MENU_ITEM(EditFind)
     WINDOW1_MENU_ITEM(UntitledSeparator)
     WINDOW1_MENU_ITEM(EditSelectAll)
     WINDOW1_MENU_ITEM(EditClear)
@@ -139,6 +147,19 @@ private:
 
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
+    bool _EditCopy_Action();
+    bool _EditFind_Action();
+
+    void NameFontPopup();
+    void CreateFindBar();
+    void FindField_TextChanged(const QString &text);
+    void HideFindBar();
+    void UpdateFindCount();
+
+    // Whether the keys go to the record list, seen through an open menu.
+    bool ListHasFocus() const;
+    void ShowListContextMenu(const QPoint &viewportPos);
+    void ShowRecordDetails(int row);
     bool _FileOpen_Action();
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
@@ -151,6 +172,10 @@ private:
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
+    QWidget *mFindBar = nullptr;
+    QLineEdit *mFindField = nullptr;
+    QLabel *mFindCount = nullptr;
+    QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
     bool mOpened = false;

@@ -220,6 +220,8 @@ private Q_SLOTS:
     void startUpAndShutDown_data();
     void startUpAndShutDown();
     void missingSpotAlertsAndQuits();
+    void commandLine_data();
+    void commandLine();
     void terminationClosesABoxAndQuits_data();
     void terminationClosesABoxAndQuits();
     void secondSignalDuringShutDownDoesNoHarm();
@@ -354,12 +356,78 @@ void TestLifecycle::missingSpotAlertsAndQuits()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 
+    // The alert, then the same reason on standard error, where it was looked
+    // for and which package brings it.
     const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(errors.contains("[caution] There is no spot. | Quit because there is no file required. | [Quit]\n"),
+    QVERIFY2(errors.contains("[caution] There is no spot. | Quit because there is no file required: install the "
+                             "afdko-bin package. | [Quit]\n"),
              qPrintable(errors));
     QCOMPARE(errors.count("There is no spot."), 1);
+    QVERIFY2(errors.contains("quorvane: There is no spot in " + tree.filePath("libexec/quorvane")
+                             + ": install the afdko-bin package.\n"),
+             qPrintable(errors));
     // It ended before reading the settings, so nothing was written either.
     QVERIFY(QDir(config.path()).isEmpty());
+}
+
+void TestLifecycle::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const QString version = QStringLiteral("Quorvane " QUORVANE_VERSION "\n");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+    QTest::newRow("--version after a font") << QStringList{"font.ttf", "--version"} << 0 << version << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [FONT]" << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version" << QString();
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "--help-all" << QString();
+    // Help is asked for, but the other word is no option of this program.
+    QTest::newRow("--help with an unknown option")
+        << QStringList{"--help", "--frobnicate"} << 1 << QString() << "Unknown option 'frobnicate'.";
+    // After "--" an option's name is a file's.
+    QTest::newRow("--version as a file name") << QStringList{"--", "--version"} << 0 << QString() << QString();
+}
+
+void TestLifecycle::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    // No display of any kind: help and the version must not need one. A
+    // file name is read by a window, so that row gets the offscreen one and
+    // ends with the window's closing.
+    QTemporaryDir config;
+    QProcessEnvironment environment = ChildEnvironment(config.path());
+    const bool opensWindow = arguments.first() == "--";
+    if (!opensWindow) {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUORVANE_BIN_DIR "/quorvane"), arguments);
+    if (opensWindow) {
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(1500);
+        process.terminate();
+    }
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitCode() == exitCode, qPrintable(out + err));
+    if (opensWindow)
+        QVERIFY2(!out.contains(QUORVANE_VERSION), qPrintable(out));
+    else if (output.endsWith('\n'))
+        QCOMPARE(out, output);
+    else
+        QVERIFY2(out.contains(output), qPrintable(out));
+    QVERIFY2(err.contains(errors), qPrintable(err));
 }
 
 namespace {

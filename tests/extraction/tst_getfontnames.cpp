@@ -204,7 +204,8 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().icon, Messages::Icon::Caution);
         QCOMPARE(boxes.first().message, QStringLiteral("There is no spot."));
-        QCOMPARE(boxes.first().explanation, QStringLiteral("Quit because there is no file required."));
+        QCOMPARE(boxes.first().explanation,
+                 QStringLiteral("Quit because there is no file required: install the afdko-bin package."));
         QCOMPARE(boxes.first().button, QStringLiteral("Quit"));
     }
 };

@@ -639,6 +639,7 @@ private Q_SLOTS:
         QCOMPARE(copied.exitCode, 1);
         QVERIFY(copied.out.isEmpty());
         QVERIFY2(copied.err.contains(": There is no spot in "), copied.err.constData());
+        QVERIFY2(copied.err.contains(": install the afdko-bin package.\n"), copied.err.constData());
         QCOMPARE(copied.err.count('\n'), 1);
     }
 };

@@ -330,7 +330,7 @@ void tst_WindowOpen::openIsTheFirstItemOfFile()
     QAction *open = Window1::Instance()->FileOpen();
     QVERIFY(open);
     QCOMPARE(file->menu()->actions().value(0), open);
-    QCOMPARE(open->text(), QStringLiteral("Open…"));
+    QCOMPARE(open->text(), QStringLiteral("&Open…"));
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
 }
 

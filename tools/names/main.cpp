@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     const bool found = AFDKO::GetSpot();
     Messages::SetHandler(previous);
     if (!found) {
-        err.WriteText(QStringLiteral("quorvane-names: There is no spot in %1.\n").arg(AFDKO::ResourcesFolder()));
+        err.WriteText(QStringLiteral("quorvane-names: %1\n").arg(AFDKO::NoSpotReason()));
         return 1;
     }
 

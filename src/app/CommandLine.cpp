@@ -1,0 +1,49 @@
+#include "CommandLine.h"
+
+#include "common/Localized.h"
+
+#include <QCoreApplication>
+
+CommandLine::CommandLine()
+{
+    // Qt's own options, such as -platform, are words after one dash.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.setApplicationDescription(kDescription());
+    m_parser.addHelpOption();
+    m_parser.addVersionOption();
+    m_parser.addPositionalArgument(QStringLiteral("font"), kFontArgument(), QStringLiteral("[FONT]"));
+}
+
+bool CommandLine::AsksForInformation(const QStringList &arguments)
+{
+    CommandLine line;
+    // Other errors are left to Process, once the application object has
+    // taken its own options out of the list.
+    line.m_parser.parse(arguments);
+    return line.m_parser.isSet(QStringLiteral("help")) || line.m_parser.isSet(QStringLiteral("help-all"))
+           || line.m_parser.isSet(QStringLiteral("version"));
+}
+
+void CommandLine::Process(const QCoreApplication &app)
+{
+    m_parser.process(app);
+}
+
+QString CommandLine::FontToOpen() const
+{
+    // Of several, only the first is read, as of several dropped files.
+    return m_parser.positionalArguments().value(0);
+}
+
+QString CommandLine::kDescription()
+{
+    return Localized::GetLocalizedString(
+        "CommandLine.kDescription",
+        QStringLiteral("Shows the naming table of OpenType and TrueType fonts and font collections."));
+}
+
+QString CommandLine::kFontArgument()
+{
+    return Localized::GetLocalizedString("CommandLine.kFontArgument",
+                                         QStringLiteral("A font file to open, as if dropped on the window."));
+}
