@@ -224,6 +224,10 @@
         <source>no name table</source>
         <translation>name テーブルがありません</translation>
     </message>
+    <message id="Window1.kReading">
+        <source>Reading “%1”…</source>
+        <translation>「%1」を読み込み中…</translation>
+    </message>
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->

@@ -494,6 +494,7 @@ void Window1::OpenFile(const QString &path)
 void Window1::GetFontNames(const QString &file)
 {
     mDocument->read(file);
+    SetListHint(kReading(QFileInfo(file).fileName()), QPalette::PlaceholderText);
     // Still busy from the read this one replaces: the cursor stays as it is.
     if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
         mBusyDelay->start();
@@ -678,8 +679,9 @@ void Window1::CreateFindBar()
         mFindField, [this] { HideFindBar(); },
         [this] {
             mListBox1->setFocus(Qt::TabFocusReason);
+            // The first record found, by its value, as the keys select one.
             if (mListBox1->SelectedRowIndex() < 0 && mListBox1->ShownRowCount() > 0)
-                mListBox1->selectRow(0);
+                mListBox1->setCurrentIndex(mListBox1->model()->index(0, 4));
         }));
     connect(mFindField, &QLineEdit::textChanged, this, &Window1::FindField_TextChanged);
     // Rows come and go with each font; the count follows.
@@ -879,6 +881,12 @@ QString Window1::kCannotRead(const QString &fileName, const QString &reason)
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotRead"),
                                          QStringLiteral("Could not read “%1”:\n%2"))
         .arg(fileName, reason);
+}
+
+QString Window1::kReading(const QString &fileName)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReading"), QStringLiteral("Reading “%1”…"))
+        .arg(fileName);
 }
 
 QString Window1::kOpenTitle()

@@ -74,6 +74,7 @@ public:
     static QString kIncludesFonts(int count);
     static QString kDropHint();
     static QString kCannotRead(const QString &fileName, const QString &reason);
+    static QString kReading(const QString &fileName);
     static QString kOpenTitle();
     static QString kFontFiles();
     static QString kAllFiles();

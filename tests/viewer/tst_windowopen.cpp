@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -147,6 +148,7 @@ private Q_SLOTS:
     void unreadableFileSaysWhy();
     void fileNameIsNotMarkup();
     void nextDropReplacesTheReason();
+    void slowReadSaysWhatItReads();
     void iconStaysTheApplications();
 
     void openIsTheFirstItemOfFile();
@@ -308,6 +310,35 @@ void tst_WindowOpen::nextDropReplacesTheReason()
     // No box was shown for the failure: cleanup checks that none arrived.
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(), [](QWidget *w) { return w->isVisible(); }), 1);
+}
+
+void tst_WindowOpen::slowReadSaysWhatItReads()
+{
+    // spot as a slow disk or a network folder makes it.
+    const QString slowSpot = mDir.filePath(QStringLiteral("slow-spot"));
+    QFile script(slowSpot);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 1\nexec '" + QFile::encodeName(AFDKO::spot) + "' \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    Window1 *window = Window1::Instance();
+    window->Document()->setSpotPath(slowSpot);
+    const auto restore = qScopeGuard([window] { window->Document()->setSpotPath(AFDKO::spot); });
+
+    window->OpenFile(Fixture(QStringLiteral("Single.ttf")));
+    // Neither the invitation nor an earlier file's words while it reads.
+    QVERIFY(window->ListHint()->isVisible());
+    QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Single.ttf”…"));
+    QVERIFY(window->Document()->isReading());
+    // A file chosen meanwhile is named at once.
+    window->OpenFile(Fixture(QStringLiteral("Trio.ttc")));
+    QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Trio.ttc”…"));
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Trio.ttc”…"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->Label1()->text(), QStringLiteral("Includes 3 fonts"), 10000);
+    QVERIFY(window->ListHint()->isHidden());
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QString());
 }
 
 void tst_WindowOpen::iconStaysTheApplications()
