@@ -4,64 +4,64 @@
 <context>
     <name></name>
     <message id="LocalizedMenu.kFile">
-        <source>File</source>
-        <translation>ファイル</translation>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message id="LocalizedMenu.kFileClose">
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message id="LocalizedMenu.kEdit">
-        <source>Edit</source>
-        <translation>編集</translation>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message id="LocalizedMenu.kCut">
-        <source>Cut</source>
-        <translation>カット</translation>
+        <source>Cu&amp;t</source>
+        <translation>カット(&amp;T)</translation>
     </message>
     <message id="LocalizedMenu.kCopy">
-        <source>Copy</source>
-        <translation>コピー</translation>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message id="LocalizedMenu.kCopy_Name_value">
-        <source>Copy - Name value</source>
-        <translation>コピー - Name value</translation>
+        <source>Copy - &amp;Name value</source>
+        <translation>コピー - Name value(&amp;N)</translation>
     </message>
     <message id="LocalizedMenu.kPaste">
-        <source>Paste</source>
-        <translation>ペースト</translation>
+        <source>&amp;Paste</source>
+        <translation>ペースト(&amp;P)</translation>
     </message>
     <message id="LocalizedMenu.kDelete">
-        <source>Delete</source>
-        <translation>削除</translation>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message id="LocalizedMenu.kSelectAll">
-        <source>Select All</source>
-        <translation>すべてを選択</translation>
+        <source>Select &amp;All</source>
+        <translation>すべてを選択(&amp;A)</translation>
     </message>
     <message id="LocalizedMenu.kWindow">
-        <source>Window</source>
-        <translation>ウインドウ</translation>
+        <source>&amp;Window</source>
+        <translation>ウインドウ(&amp;W)</translation>
     </message>
     <message id="LocalizedMenu.kMinimize">
-        <source>Minimize</source>
-        <translation>最小化</translation>
+        <source>&amp;Minimize</source>
+        <translation>最小化(&amp;M)</translation>
     </message>
     <message id="LocalizedMenu.kZoom">
-        <source>Zoom</source>
-        <translation>拡大/縮小</translation>
+        <source>&amp;Zoom</source>
+        <translation>拡大/縮小(&amp;Z)</translation>
     </message>
     <message id="LocalizedMenu.kAdjustPosition">
-        <source>Adjust Position</source>
-        <translation>位置を調整</translation>
+        <source>&amp;Adjust Position</source>
+        <translation>位置を調整(&amp;A)</translation>
     </message>
     <message id="LocalizedMenu.kBringAllToFront">
-        <source>Bring All to Front</source>
-        <translation>すべてを手前に移動</translation>
+        <source>&amp;Bring All to Front</source>
+        <translation>すべてを手前に移動(&amp;B)</translation>
     </message>
     <message id="LocalizedMenu.kHelp">
-        <source>Help</source>
-        <translation>ヘルプ</translation>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message id="LocalizedMenu.kLang">
         <source>en</source>
@@ -224,12 +224,16 @@
         <source>no name table</source>
         <translation>name テーブルがありません</translation>
     </message>
+    <message id="Window1.kReading">
+        <source>Reading “%1”…</source>
+        <translation>「%1」を読み込み中…</translation>
+    </message>
 
     <!-- New messages of the open work go below this line. -->
     <!-- (open) -->
     <message id="LocalizedMenu.kFileOpen">
-        <source>Open…</source>
-        <translation>開く…</translation>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
     </message>
     <message id="Window1.kDecodeUnicode">
         <source>Decode Unicode</source>
@@ -296,9 +300,109 @@
 
     <!-- New messages of the viewer work go below this line. -->
     <!-- (viewer) -->
+    <message id="RecordDetails.kTitle">
+        <source>Name Record</source>
+        <translation>名前レコード</translation>
+    </message>
+    <message id="RecordDetails.kRawValue">
+        <source>As written by spot</source>
+        <translation>spot の出力どおり</translation>
+    </message>
+    <message id="Window1.kFontPopupLabel">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="Window1.kFindFieldName">
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message id="Window1.kFindPlaceholder">
+        <source>Find in the shown records</source>
+        <translation>表示中のレコードを検索</translation>
+    </message>
+    <message id="Window1.kFindCount">
+        <source>%1 of %2 records</source>
+        <translation>%2 件中 %1 件</translation>
+    </message>
+    <message id="LocalizedMenu.kFind">
+        <source>&amp;Find…</source>
+        <translation>検索(&amp;F)…</translation>
+    </message>
+    <message id="Window1.kFontPopupName">
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message id="Window1.kFontPopupDescription">
+        <source>The font of the file whose name records are listed</source>
+        <translation>名前レコードを一覧表示するファイル内のフォント</translation>
+    </message>
+    <message id="Window1.kRecordListName">
+        <source>Name records</source>
+        <translation>名前レコード</translation>
+    </message>
+    <message id="Window1.kSortBy">
+        <source>Sort By</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message id="Window1.kSortAscending">
+        <source>%1, Ascending</source>
+        <translation>%1（昇順）</translation>
+    </message>
+    <message id="Window1.kSortDescending">
+        <source>%1, Descending</source>
+        <translation>%1（降順）</translation>
+    </message>
+    <message id="Window1.kRecordOrder">
+        <source>Record Order</source>
+        <translation>レコード順</translation>
+    </message>
 
     <!-- New messages of the rules work go below this line. -->
     <!-- (rules) -->
+    <message id="LocalizedMenu.kCheckNameTable">
+        <source>Chec&amp;k Name Table…</source>
+        <translation>名前テーブルをチェック(&amp;K)…</translation>
+    </message>
+    <message id="NameProblemsDialog.kProblemText">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="NameProblemsDialog.kTitle">
+        <source>Check Name Table</source>
+        <translation>名前テーブルのチェック</translation>
+    </message>
+    <message id="NameProblemsDialog.kNoFont">
+        <source>No font is shown. Open a font file to check its name table.</source>
+        <translation>フォントが表示されていません。フォントファイルを開くと名前テーブルをチェックできます。</translation>
+    </message>
+    <message id="NameProblemsDialog.kNoProblems">
+        <source>The name table of this font follows every rule.</source>
+        <translation>このフォントの名前テーブルはすべての規則に従っています。</translation>
+    </message>
+    <message id="NameProblemsDialog.kCounts">
+        <source>Errors: %1, warnings: %2.</source>
+        <translation>エラー: %1 件、警告: %2 件。</translation>
+    </message>
+    <message id="NameProblemsDialog.kError">
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message id="NameProblemsDialog.kWarning">
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="NameProblemsDialog.kSeverityHeading">
+        <source>Severity</source>
+        <translation>重大度</translation>
+    </message>
+    <message id="NameProblemsDialog.kProblemHeading">
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message id="NameProblemsDialog.kListName">
+        <source>Problems of the name table</source>
+        <translation>名前テーブルの問題</translation>
+    </message>
     <message id="NameChecker.kNameOrder">
         <source>Records must be sorted by platform, encoding, language and name ID; this one comes after a record it should precede.</source>
         <translation>レコードはプラットフォーム、エンコーディング、言語、名前 ID の順に並んでいなければなりません。このレコードは、後に来るべきレコードの後にあります。</translation>

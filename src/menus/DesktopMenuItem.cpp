@@ -33,6 +33,11 @@ void DesktopMenuItem::SetShortcut(const QString &words)
 {
     mShortcut = words;
     setShortcut(KeySequenceFromWords(words));
+    // The key equivalents act in every window of the application, as on a
+    // desktop with one menu bar: Ctrl+W closes the About box or a record's
+    // details, and Ctrl+Q quits from there too. A modal dialog still holds
+    // them back.
+    setShortcutContext(Qt::ApplicationShortcut);
 }
 
 QKeySequence DesktopMenuItem::KeySequenceFromWords(const QString &words)

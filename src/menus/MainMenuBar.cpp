@@ -63,7 +63,7 @@ void MainMenuBar::Untitled0()
     Add<DesktopMenuItem>(menu, QStringLiteral("FileOpen"), LocalizedMenu::kFileOpen(), QStringLiteral("Cmd+O"));
     Add<CocoaMenuItemClose>(menu, QStringLiteral("FileClose"), LocalizedMenu::kFileClose(), QStringLiteral("Cmd+W"));
     Add<DesktopApplicationMenuItem>(menu, QStringLiteral("FileSeparator1"), QStringLiteral("-"));
-    Add<DesktopQuitMenuItem>(menu, QStringLiteral("FileQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q"));
+    Add<DesktopQuitMenuItem>(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"));
 }
 
 void MainMenuBar::Untitled1()
@@ -72,7 +72,7 @@ void MainMenuBar::Untitled1()
     const QString separator = QStringLiteral("-");
     AddMenu(menu, LocalizedMenu::kEdit());
     Add<CocoaMenuItemUndo>(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
-    Add<CocoaMenuItemRedo>(menu, QStringLiteral("EditRedo"), QStringLiteral("Redo"), QStringLiteral("Cmd+Shift+Z"));
+    Add<CocoaMenuItemRedo>(menu, QStringLiteral("EditRedo"), QStringLiteral("&Redo"), QStringLiteral("Cmd+Shift+Z"));
     Add<DesktopMenuItem>(menu, QStringLiteral("EditSeparator1"), separator);
     Add<DesktopMenuItem>(menu, QStringLiteral("EditCut"), LocalizedMenu::kCut(), QStringLiteral("Cmd+X"));
     Add<DesktopMenuItem>(menu, QStringLiteral("EditCopy"), LocalizedMenu::kCopy(), QStringLiteral("Cmd+C"));
@@ -82,6 +82,8 @@ void MainMenuBar::Untitled1()
     Add<DesktopMenuItem>(menu, QStringLiteral("EditClear"), LocalizedMenu::kDelete());
     Add<CocoaMenuItemSelectAll>(menu, QStringLiteral("EditSelectAll"), LocalizedMenu::kSelectAll(), QStringLiteral("Cmd+A"));
     Add<DesktopMenuItem>(menu, QStringLiteral("UntitledSeparator"), separator);
+    Add<DesktopMenuItem>(menu, QStringLiteral("EditFind"), LocalizedMenu::kFind(), QStringLiteral("Cmd+F"));
+    Add<DesktopMenuItem>(menu, QStringLiteral("EditCheckNameTable"), LocalizedMenu::kCheckNameTable(), QStringLiteral("Cmd+K"));
 }
 
 void MainMenuBar::Untitled2()

@@ -23,6 +23,19 @@ void EdgeLockLayout::addWidget(QWidget *widget, const QRect &design, Qt::Edges l
     invalidate();
 }
 
+void EdgeLockLayout::setDesign(QWidget *widget, const QRect &design)
+{
+    for (Entry &entry : mEntries) {
+        if (entry.item->widget() == widget) {
+            entry.lock = EdgeLock(design, mDesignArea, entry.lock.locks());
+            invalidate();
+            if (QWidget *parent = parentWidget())
+                setGeometry(parent->rect());
+            return;
+        }
+    }
+}
+
 void EdgeLockLayout::addItem(QLayoutItem *item)
 {
     // An item added without a design rectangle stays where it is put first.

@@ -16,6 +16,9 @@ public:
     ~EdgeLockLayout() override;
 
     void addWidget(QWidget *widget, const QRect &design, Qt::Edges locks);
+    // Moves a widget already in the layout to another design rectangle,
+    // keeping its locks: a control that makes room for another.
+    void setDesign(QWidget *widget, const QRect &design);
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;

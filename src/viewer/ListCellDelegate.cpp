@@ -2,10 +2,13 @@
 
 #include "viewer/ListAppearance.h"
 #include "viewer/ListPaintRules.h"
+#include "viewer/NameListModel.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -31,6 +34,23 @@ void ListCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionViewItem cell(option);
     // No focus frame around the current cell: the selection shows the row.
     cell.state &= ~QStyle::State_HasFocus;
+    // The selection shows in full colour only while the list takes the keys,
+    // so a keyboard user can tell where the focus is.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    if ((cell.state & QStyle::State_Selected) && view && !view->hasFocus()) {
+        const QColor highlight = cell.palette.color(QPalette::Active, QPalette::Highlight);
+        const QColor base = cell.palette.color(QPalette::Active, QPalette::Base);
+        const qreal share = 0.35;
+        const QColor muted = QColor::fromRgbF(
+            float(highlight.redF() * share + base.redF() * (1 - share)),
+            float(highlight.greenF() * share + base.greenF() * (1 - share)),
+            float(highlight.blueF() * share + base.blueF() * (1 - share)));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            cell.palette.setColor(group, QPalette::Highlight, muted);
+            cell.palette.setColor(group, QPalette::HighlightedText,
+                                  cell.palette.color(group, QPalette::Text));
+        }
+    }
     FillCell(painter, cell.rect, index.row(), cell.state & QStyle::State_Selected,
              ListAppearance::IsDarkMode());
     QStyledItemDelegate::paint(painter, cell, index);
@@ -52,14 +72,35 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     QStyle *style = view->style();
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - margins;
-    if (cell.text.isEmpty() || cell.fontMetrics.horizontalAdvance(cell.text) <= room) {
+    const bool cut = !cell.text.isEmpty() && cell.fontMetrics.horizontalAdvance(cell.text) > room;
+    // A cell's note: what an ID means, and what is wrong with the record.
+    const QString note = index.data(Qt::ToolTipRole).toString();
+    if (!cut && note.isEmpty()) {
         QToolTip::hideText();
         return true;
     }
     // As rich text the tooltip wraps a long value (a licence, a description)
     // instead of running off the screen; escaping keeps every character as is.
-    const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
-                            .arg(cell.text.toHtmlEscaped());
+    QStringList paragraphs;
+    if (cut)
+        paragraphs << cell.text;
+    if (!note.isEmpty())
+        paragraphs << note;
+    QString tip;
+    for (const QString &paragraph : std::as_const(paragraphs))
+        tip += QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(paragraph.toHtmlEscaped());
     QToolTip::showText(event->globalPos(), tip, view->viewport(), view->visualRect(index));
     return true;
+}
+
+void ListCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() != 0 || index.data(NameListModel::kProblemRole).toString().isEmpty())
+        return;
+    const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
+    const int side = style->pixelMetric(QStyle::PM_SmallIconSize, option, option->widget);
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->icon = style->standardIcon(QStyle::SP_MessageBoxWarning, option, option->widget);
+    option->decorationSize = QSize(side, side);
 }

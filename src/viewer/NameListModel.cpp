@@ -21,6 +21,7 @@ NameListModel::NameListModel(const QStringList &headings, QObject *parent)
     , mHeadings(headings)
     , mColumns(int(headings.size()))
     , mAlignments(headings.size(), Qt::AlignLeft)
+    , mSortKeys(headings.size())
 {
 }
 
@@ -43,6 +44,20 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return mCells.at(At(index.row(), index.column()));
     case Qt::TextAlignmentRole:
         return int(mAlignments.at(index.column()) | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        {
+            // What the cell means first, then what is wrong with the record.
+            QString note = mCellNote ? mCellNote(*this, index.row(), index.column()) : QString();
+            const QString &problems = mProblems.at(index.row());
+            if (!problems.isEmpty())
+                note = note.isEmpty() ? problems : note + QLatin1Char('\n') + problems;
+            return note.isEmpty() ? QVariant() : QVariant(note);
+        }
+    case kProblemRole: {
+        const QString &problems = mProblems.at(index.row());
+        return problems.isEmpty() ? QVariant() : QVariant(problems);
+    }
     default:
         return {};
     }
@@ -71,29 +86,62 @@ Qt::ItemFlags NameListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+void NameListModel::SetColumnSortKey(int column, SortKey key)
+{
+    if (column >= 0 && column < mColumns)
+        mSortKeys[column] = std::move(key);
+}
+
 void NameListModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= mColumns || mRowCount < 2)
+    if (column >= mColumns || mRowCount < 2)
         return;
+    if (column < 0) {
+        if (std::is_sorted(mAddedAs.cbegin(), mAddedAs.cend()))
+            return;
+        Reorder([this](int a, int b) { return mAddedAs.at(a) < mAddedAs.at(b); });
+        return;
+    }
 
+    // Equal keys keep their relative order in either direction.
+    const bool ascending = order == Qt::AscendingOrder;
+    if (const SortKey &key = mSortKeys.at(column)) {
+        // Each text is read once, not once per comparison.
+        QVector<qint64> keys(mRowCount);
+        for (int row = 0; row < mRowCount; ++row)
+            keys[row] = key(mCells.at(At(row, column)));
+        Reorder([&](int a, int b) {
+            return ascending ? keys.at(a) < keys.at(b) : keys.at(a) > keys.at(b);
+        });
+        return;
+    }
+    Reorder([&](int a, int b) {
+        const qint64 result = FinderCompare(mCells.at(At(a, column)), mCells.at(At(b, column)));
+        return ascending ? result < 0 : result > 0;
+    });
+}
+
+template <class Less>
+void NameListModel::Reorder(Less less)
+{
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
 
     // Sort positions rather than rows, so the persistent indexes (selection,
-    // current row) can follow their rows afterwards. Equal texts keep their
-    // relative order in either direction.
+    // current row) can follow their rows afterwards.
     QVector<int> positions(mRowCount);
     std::iota(positions.begin(), positions.end(), 0);
-    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const qint64 result = FinderCompare(mCells.at(At(a, column)), mCells.at(At(b, column)));
-        return order == Qt::AscendingOrder ? result < 0 : result > 0;
-    });
+    std::stable_sort(positions.begin(), positions.end(), less);
 
     QVector<QString> cells(mCells.size());
     QVector<QString> tags(mTags.size());
+    QVector<int> addedAs(mRowCount);
+    QVector<QString> problems(mProblems.size());
     QVector<int> newRowOf(mRowCount);
     for (int row = 0; row < mRowCount; ++row) {
         const int from = positions.at(row);
         newRowOf[from] = row;
+        addedAs[row] = mAddedAs.at(from);
+        problems[row] = std::move(mProblems[from]);
         for (int c = 0; c < mColumns; ++c) {
             cells[At(row, c)] = std::move(mCells[At(from, c)]);
             tags[At(row, c)] = std::move(mTags[At(from, c)]);
@@ -101,6 +149,8 @@ void NameListModel::sort(int column, Qt::SortOrder order)
     }
     mCells = std::move(cells);
     mTags = std::move(tags);
+    mAddedAs = std::move(addedAs);
+    mProblems = std::move(problems);
     if (mLastAddedRow >= 0)
         mLastAddedRow = newRowOf.at(mLastAddedRow);
 
@@ -121,6 +171,8 @@ void NameListModel::RemoveAllRows()
     // Give the memory back: the next font may be a much smaller one.
     mCells = {};
     mTags = {};
+    mAddedAs = {};
+    mProblems = {};
     mRowCount = 0;
     mLastAddedRow = -1;
     endResetModel();
@@ -132,7 +184,9 @@ void NameListModel::AppendCells(const QStringList &cells)
     mCells.append(cells.constBegin(), cells.constBegin() + given);
     for (qsizetype c = given; c < mColumns; ++c)
         mCells.append(QString());
+    mAddedAs.append(mRowCount);
     ++mRowCount;
+    mProblems.resize(mRowCount);
 }
 
 void NameListModel::AddRow(const QStringList &cells)
@@ -206,6 +260,20 @@ void NameListModel::SetCellTextsOfColumn(int column, const QStringList &texts)
     for (int row = 0; row < count; ++row)
         mCells[At(row, column)] = texts.at(row);
     Q_EMIT dataChanged(index(0, column), index(count - 1, column), {Qt::DisplayRole});
+}
+
+QString NameListModel::RowProblemsAt(int row) const
+{
+    return IsCell(row, 0) ? mProblems.at(row) : QString();
+}
+
+void NameListModel::SetRowProblemsAt(int row, const QString &problems)
+{
+    if (!IsCell(row, 0))
+        return;
+    mProblems[row] = problems;
+    Q_EMIT dataChanged(index(row, 0), index(row, mColumns - 1),
+                       {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kProblemRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const

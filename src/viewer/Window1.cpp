@@ -4,11 +4,17 @@
 #include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
 #include "menus/LocalizedMenu.h"
+#include "names/NameChecker.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
+#include "menus/ResponderChain.h"
+#include "menus/StandardEditActions.h"
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
+#include "viewer/NameListModel.h"
+#include "viewer/NameProblemsDialog.h"
+#include "viewer/RecordDetails.h"
 #include "viewer/myListBox.h"
 
 #include <QAction>
@@ -23,11 +29,21 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QActionGroup>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -35,6 +51,9 @@
 namespace {
 
 const QSize kDesignSize(650, 300);
+// The list, and the list sharing its place with the find bar below it.
+const QRect kListDesign(-1, 50, 652, 230);
+const int kFindBarHeight = 30;
 // Long enough that a usual read (a few milliseconds) never shows it.
 const int kBusyCursorDelayMs = 250;
 const int kMaximumSide = 32000;
@@ -68,6 +87,113 @@ QString LiteralTitle(QString title)
 {
     return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
+
+// What assistive technology says of the controls; the list's headings and
+// the checkbox's caption speak for themselves.
+QString kFontPopupName()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupName"), QStringLiteral("Font"));
+}
+
+QString kFontPopupLabel()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupLabel"), QStringLiteral("%1: %2"));
+}
+
+QString kFontPopupDescription()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontPopupDescription"),
+                                         QStringLiteral("The font of the file whose name records are listed"));
+}
+
+QString kRecordListName()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListName"), QStringLiteral("Name records"));
+}
+
+QString kSortBy()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortBy"), QStringLiteral("Sort By"));
+}
+
+QString kSortAscending()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortAscending"), QStringLiteral("%1, Ascending"));
+}
+
+QString kSortDescending()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortDescending"), QStringLiteral("%1, Descending"));
+}
+
+QString kRecordOrder()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordOrder"), QStringLiteral("Record Order"));
+}
+
+QString kFindFieldName()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindFieldName"), QStringLiteral("Find"));
+}
+
+QString kFindPlaceholder()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindPlaceholder"),
+                                         QStringLiteral("Find in the shown records"));
+}
+
+QString kFindCount()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindCount"), QStringLiteral("%1 of %2 records"));
+}
+
+// Keys of the find field that belong to the list: Escape leaves finding,
+// Down and Enter go on to the records found.
+class FindFieldKeys : public QObject
+{
+public:
+    FindFieldKeys(QObject *parent, std::function<void()> leave, std::function<void()> toList)
+        : QObject(parent)
+        , mLeave(std::move(leave))
+        , mToList(std::move(toList))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Escape is the field's before any shortcut's.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                event->accept();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->modifiers() & ~Qt::KeypadModifier)
+                return QObject::eventFilter(watched, event);
+            switch (key->key()) {
+            case Qt::Key_Escape:
+                mLeave();
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                mToList();
+                return true;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> mLeave;
+    std::function<void()> mToList;
+};
 
 // A menu title as running text: without its mnemonic, whether written "&Open"
 // or, as Japanese titles are, "開く(&O)".
@@ -158,7 +284,7 @@ void Window1::CreateControls()
 
     mListBox1 = new myListBox(content);
     mListBox1->setObjectName(QStringLiteral("ListBox1"));
-    locks->addWidget(mListBox1, QRect(-1, 50, 652, 230), allEdges);
+    locks->addWidget(mListBox1, kListDesign, allEdges);
     ListBox1_Opening();
 
     mPopupMenu1 = new QComboBox(content);
@@ -199,6 +325,20 @@ void Window1::CreateControls()
     setTabOrder(mListBox1, mPopupMenu1);
     setTabOrder(mPopupMenu1, mCheckBoxDecodeUnicode);
 
+    // A screen reader names the popup for what it chooses rather than by the
+    // font it shows, and hears the number of fonts from its label.
+    mPopupMenu1->setAccessibleName(kFontPopupName());
+    mPopupMenu1->setAccessibleDescription(kFontPopupDescription());
+    mLabel1->setBuddy(mPopupMenu1);
+    NameFontPopup();
+    mListBox1->setAccessibleName(kRecordListName());
+
+    CreateFindBar();
+
+    connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
+    connect(mListBox1, &myListBox::ContextMenuRequested, this, &Window1::ShowListContextMenu);
+    connect(mListBox1, &myListBox::RecordChosen, this, &Window1::ShowRecordDetails);
+
     // A shortcut reaches the copy item without the menu being opened, so its
     // state follows the selection as well as the menu bar.
     connect(mListBox1, &myListBox::SelectionChanged, this, &Window1::MenuBarSelected);
@@ -211,7 +351,13 @@ void Window1::AddMenuHandlers()
                                  [this] { return _WindowAdjustPosition_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopyNameValue"),
                                  [this] { return _EditCopyNameValue_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCopy"),
+                                 [this] { return _EditCopy_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditFind"),
+                                 [this] { return _EditFind_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCheckNameTable"),
+                                 [this] { return _EditCheckNameTable_Action(); });
 }
 
 QAction *Window1::MenuItem(const QString &name) const
@@ -358,6 +504,7 @@ void Window1::OpenFile(const QString &path)
 void Window1::GetFontNames(const QString &file)
 {
     mDocument->read(file);
+    SetListHint(kReading(QFileInfo(file).fileName()), QPalette::PlaceholderText);
     // Still busy from the read this one replaces: the cursor stays as it is.
     if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
         mBusyDelay->start();
@@ -395,6 +542,7 @@ void Window1::ShowInWindow(const QString &file)
 
     const int n = dicNameTable.count();
     mLabel1->setText(n == 1 ? kOneFont() : kIncludesFonts(n));
+    NameFontPopup();
     SetListHint(QString(), QPalette::Text);
     SetProxyIcon(file);
 }
@@ -418,28 +566,117 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     if (index < 0)
         return;
 
+    // Another font of the same file is read in the order the user chose.
+    const int sortColumn = mListBox1->SortColumn();
+    const Qt::SortOrder sortOrder = mListBox1->SortOrder();
     mListBox1->RemoveAllRows();
+    mListBox1->SortByColumn(sortColumn, sortOrder);
     const QStringList &lines = dicNameTable.font(index).lines;
     if (lines.isEmpty()) {
+        CheckNameTable(index, lines, {});
         MenuBarSelected();
         return;
     }
 
     QList<QStringList> rows;
     rows.reserve(lines.size());
-    for (const QString &line : lines) {
-        QStringList fields = NameTable::Fields(line);
-        if (!fields.isEmpty())
-            rows.append(std::move(fields));
-    }
     const int first = mListBox1->LastRowIndex() + 1;
+    QList<int> rowOfLine(lines.size(), -1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList fields = NameTable::Fields(lines.at(i));
+        if (!fields.isEmpty()) {
+            rowOfLine[i] = first + int(rows.size());
+            rows.append(std::move(fields));
+        }
+    }
     mListBox1->AddRows(rows);
     // The raw value rides with its row, so decoding can always start over
     // from what the font says.
     for (int i = 0; i < rows.size(); ++i)
         mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
+    // While the rows still stand in the records' order.
+    CheckNameTable(index, lines, rowOfLine);
+    mListBox1->SortByColumn(sortColumn, sortOrder);
     RunDecode();
     MenuBarSelected();
+}
+
+void Window1::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
+{
+    mProblems = NameChecker::CheckLines(lines);
+    mCheckedFont = font;
+    NameListModel *model = mListBox1->Model();
+    // The record's place in the font rides with its row, so a problem finds
+    // its row however the list is sorted.
+    for (qsizetype i = 0; i < rowOfLine.size(); ++i) {
+        if (rowOfLine.at(i) >= 0)
+            model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
+    }
+    QMap<int, QStringList> texts;
+    for (const NameProblem &problem : std::as_const(mProblems)) {
+        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size())
+            texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
+    }
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (rowOfLine.at(it.key()) >= 0)
+            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')));
+    }
+    ShowProblemsInDialog();
+}
+
+void Window1::ShowProblemsInDialog()
+{
+    if (!mProblemsDialog)
+        return;
+    const QString label = mCheckedFont >= 0 ? dicNameTable.label(mCheckedFont) : QString();
+    mProblemsDialog->SetProblems(label, mCheckedFont >= 0 ? mProblems : QList<NameProblem>());
+}
+
+void Window1::SelectRecord(int recordIndex)
+{
+    if (recordIndex < 0)
+        return;
+    const QString tag = QString::number(recordIndex);
+    const int last = mListBox1->LastRowIndex();
+    for (int row = 0; row <= last; ++row) {
+        if (mListBox1->CellTagAt(row, 0) == tag) {
+            mListBox1->selectRow(row);
+            mListBox1->scrollTo(mListBox1->Model()->index(row, 0));
+            return;
+        }
+    }
+}
+
+bool Window1::_EditCheckNameTable_Action()
+{
+    if (!mProblemsDialog) {
+        mProblemsDialog = new NameProblemsDialog(this);
+        connect(mProblemsDialog, &NameProblemsDialog::ProblemChosen, this, &Window1::SelectRecord);
+        connect(mProblemsDialog, &NameProblemsDialog::ProblemActivated, this, [this](int recordIndex) {
+            SelectRecord(recordIndex);
+            if (recordIndex < 0)
+                return;
+            activateWindow();
+            mListBox1->setFocus(Qt::OtherFocusReason);
+        });
+        // Below or beside the window where the screen has room, so the
+        // record a problem selects is in sight.
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QRect frame = frameGeometry();
+            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
+            if (!area.contains(box))
+                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
+            if (area.contains(box))
+                mProblemsDialog->move(box.topLeft());
+        }
+    }
+    ShowProblemsInDialog();
+    mProblemsDialog->show();
+    mProblemsDialog->raise();
+    mProblemsDialog->activateWindow();
+    mProblemsDialog->ProblemList()->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Window1::RunDecode()
@@ -472,8 +709,179 @@ void Window1::ListBox1_Opening()
 
 void Window1::MenuBarSelected()
 {
+    const bool selected = mListBox1->SelectedRowIndex() > -1;
     if (QAction *item = EditCopyNameValue())
-        item->setEnabled(mListBox1->SelectedRowIndex() > -1);
+        item->setEnabled(selected);
+    // Copy copies a record only from the list; elsewhere it is the focused
+    // field's own copy, or nothing.
+    if (QAction *item = EditCopy()) {
+        item->setEnabled((selected && ListHasFocus())
+                         || StandardEditActions::CanPerform(QStringLiteral("EditCopy"),
+                                                            ResponderChain::FirstResponder()));
+    }
+}
+
+bool Window1::ListHasFocus() const
+{
+    const QWidget *first = ResponderChain::FirstResponder();
+    // Opened from the keyboard, the menu bar holds the focus itself while
+    // its menus are open; the items act on what had it before.
+    if (qobject_cast<const QMenuBar *>(first))
+        return mListBox1->FocusLeftForMenuBar();
+    return first == mListBox1;
+}
+
+bool Window1::_EditCopy_Action()
+{
+    // Anywhere but in the list the focused field copies its own selection.
+    if (!ListHasFocus())
+        return false;
+    const int row = mListBox1->SelectedRowIndex();
+    if (row >= 0)
+        QGuiApplication::clipboard()->setText(mListBox1->RecordTextAt(row));
+    return true;
+}
+
+void Window1::NameFontPopup()
+{
+    // On Linux a screen reader names a combo box by the label it is the
+    // buddy of and speaks its current text as its value: the label must say
+    // what the popup chooses as well as how many fonts there are.
+    const QString count = mLabel1->text();
+    mLabel1->setAccessibleName(count.isEmpty() ? kFontPopupName()
+                                               : kFontPopupLabel().arg(kFontPopupName(), count));
+}
+
+void Window1::CreateFindBar()
+{
+    QWidget *content = centralWidget();
+    auto *locks = static_cast<EdgeLockLayout *>(content->layout());
+    mFindBar = new QWidget(content);
+    mFindBar->setObjectName(QStringLiteral("FindBar"));
+    auto *row = new QHBoxLayout(mFindBar);
+    row->setContentsMargins(16, 4, 7, 2);
+    mFindField = new QLineEdit(mFindBar);
+    mFindField->setObjectName(QStringLiteral("FindField"));
+    mFindField->setClearButtonEnabled(true);
+    mFindField->setPlaceholderText(kFindPlaceholder());
+    mFindField->setAccessibleName(kFindFieldName());
+    mFindCount = new QLabel(mFindBar);
+    mFindCount->setObjectName(QStringLiteral("FindCount"));
+    row->addWidget(mFindField, 1);
+    row->addWidget(mFindCount);
+    const int top = kListDesign.bottom() + 1 - kFindBarHeight;
+    locks->addWidget(mFindBar, QRect(0, top, kDesignSize.width(), kFindBarHeight),
+                     Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    mFindBar->hide();
+
+    mFindField->installEventFilter(new FindFieldKeys(
+        mFindField, [this] { HideFindBar(); },
+        [this] {
+            mListBox1->setFocus(Qt::TabFocusReason);
+            // The first record found, by its value, as the keys select one.
+            if (mListBox1->SelectedRowIndex() < 0 && mListBox1->ShownRowCount() > 0)
+                mListBox1->setCurrentIndex(mListBox1->model()->index(0, 4));
+        }));
+    connect(mFindField, &QLineEdit::textChanged, this, &Window1::FindField_TextChanged);
+    // Rows come and go with each font; the count follows.
+    connect(mListBox1->model(), &QAbstractItemModel::modelReset, this, &Window1::UpdateFindCount);
+    connect(mListBox1->model(), &QAbstractItemModel::layoutChanged, this, &Window1::UpdateFindCount);
+    connect(mListBox1->model(), &QAbstractItemModel::rowsInserted, this, &Window1::UpdateFindCount);
+}
+
+bool Window1::_EditFind_Action()
+{
+    if (mFindBar->isHidden()) {
+        QRect list = kListDesign;
+        list.setHeight(list.height() - kFindBarHeight);
+        static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, list);
+        mFindBar->show();
+    }
+    mFindField->setFocus(Qt::ShortcutFocusReason);
+    mFindField->selectAll();
+    return true;
+}
+
+void Window1::HideFindBar()
+{
+    const bool hadFocus = mFindField->hasFocus();
+    mFindField->clear();
+    mFindBar->hide();
+    static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, kListDesign);
+    if (hadFocus)
+        mListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void Window1::FindField_TextChanged(const QString &text)
+{
+    mListBox1->SetFindText(text);
+    UpdateFindCount();
+}
+
+void Window1::UpdateFindCount()
+{
+    if (!mFindCount)
+        return;
+    const QString count = mListBox1->FindText().isEmpty()
+                              ? QString()
+                              : kFindCount().arg(mListBox1->ShownRowCount()).arg(mListBox1->LastRowIndex() + 1);
+    mFindCount->setText(count);
+    // A screen reader hears how many records are found with the field.
+    mFindField->setAccessibleDescription(count);
+}
+
+RecordDetails *Window1::Details() const
+{
+    return mDetails;
+}
+
+void Window1::ShowRecordDetails(int row)
+{
+    if (row < 0 || row > mListBox1->LastRowIndex())
+        return;
+    QStringList fields;
+    for (int column = 0; column < 5; ++column)
+        fields.append(mListBox1->CellTextAt(row, column));
+    // One details window, showing the record last asked for.
+    if (!mDetails) {
+        mDetails = new RecordDetails(this);
+        mDetails->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    mDetails->ShowRecord(fields, mListBox1->CellTagAt(row, 4));
+}
+
+void Window1::ShowListContextMenu(const QPoint &viewportPos)
+{
+    MenuBarSelected();
+    QMenu menu(this);
+    menu.addAction(EditCopy());
+    menu.addAction(EditCopyNameValue());
+    menu.addSeparator();
+
+    // Every order a heading click gives, without the mouse, and the way
+    // back to the order of the font.
+    QMenu *sorting = menu.addMenu(kSortBy());
+    auto *orders = new QActionGroup(sorting);
+    const auto addSort = [&](const QString &text, int column, Qt::SortOrder order) {
+        QAction *item = sorting->addAction(text);
+        item->setCheckable(true);
+        item->setActionGroup(orders);
+        const bool current = mListBox1->SortColumn() == column
+                             && (column < 0 || mListBox1->SortOrder() == order);
+        item->setChecked(current);
+        connect(item, &QAction::triggered, this,
+                [this, column, order] { mListBox1->SortByColumn(column, order); });
+    };
+    const QAbstractItemModel *model = mListBox1->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        addSort(kSortAscending().arg(heading), column, Qt::AscendingOrder);
+        addSort(kSortDescending().arg(heading), column, Qt::DescendingOrder);
+    }
+    sorting->addSeparator();
+    addSort(kRecordOrder(), -1, Qt::AscendingOrder);
+
+    menu.exec(mListBox1->viewport()->mapToGlobal(viewportPos));
 }
 
 bool Window1::_WindowAdjustPosition_Action()
@@ -522,7 +930,11 @@ void Window1::Reset()
 {
     mPopupMenu1->clear();
     mListBox1->RemoveAllRows();
+    mProblems.clear();
+    mCheckedFont = -1;
+    ShowProblemsInDialog();
     mLabel1->setText(QString());
+    NameFontPopup();
     SetListHint(kDropHint(), QPalette::PlaceholderText);
     SetTitle(QStringLiteral("Quorvane"));
     MenuBarSelected();
@@ -571,6 +983,12 @@ QString Window1::kCannotRead(const QString &fileName, const QString &reason)
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotRead"),
                                          QStringLiteral("Could not read “%1”:\n%2"))
         .arg(fileName, reason);
+}
+
+QString Window1::kReading(const QString &fileName)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReading"), QStringLiteral("Reading “%1”…"))
+        .arg(fileName);
 }
 
 QString Window1::kOpenTitle()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/NameProblem.h"
+
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
@@ -11,9 +13,11 @@ class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QLineEdit;
 class QMimeData;
 class QTimer;
 class myListBox;
+class RecordDetails;
 
 // Declares an accessor for the menu bar's item of that name.
 #define WINDOW1_MENU_ITEM(name) \
@@ -22,6 +26,8 @@ class myListBox;
 // The viewer window. There is one, made on first use by Instance(). A file
 // dropped on it is read with spot, and the name records of one of its fonts
 // at a time are listed.
+class NameProblemsDialog;
+
 class Window1 : public QMainWindow
 {
     Q_OBJECT
@@ -36,6 +42,11 @@ public:
     QComboBox *PopupMenu1() const { return mPopupMenu1; }
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
+    // Below the list while the user finds records; hidden until asked.
+    QLineEdit *FindField() const { return mFindField; }
+    QLabel *FindCount() const { return mFindCount; }
+    // The last record shown in full (Enter or a double click), while open.
+    RecordDetails *Details() const;
 
     // The file being read or last read, and why a read failed.
     FontDocument *Document() const { return mDocument; }
@@ -67,6 +78,7 @@ public:
     static QString kIncludesFonts(int count);
     static QString kDropHint();
     static QString kCannotRead(const QString &fileName, const QString &reason);
+    static QString kReading(const QString &fileName);
     static QString kOpenTitle();
     static QString kFontFiles();
     static QString kAllFiles();
@@ -94,6 +106,8 @@ public:
     WINDOW1_MENU_ITEM(WindowMinimize)
     WINDOW1_MENU_ITEM(UntitledSeparator2)
     WINDOW1_MENU_ITEM(EditMenu)
+    WINDOW1_MENU_ITEM(EditFind)
+    WINDOW1_MENU_ITEM(EditCheckNameTable)
     WINDOW1_MENU_ITEM(UntitledSeparator)
     WINDOW1_MENU_ITEM(EditSelectAll)
     WINDOW1_MENU_ITEM(EditClear)
@@ -139,7 +153,27 @@ private:
 
     bool _WindowAdjustPosition_Action();
     bool _EditCopyNameValue_Action();
+    bool _EditCopy_Action();
+    bool _EditFind_Action();
+
+    void NameFontPopup();
+    void CreateFindBar();
+    void FindField_TextChanged(const QString &text);
+    void HideFindBar();
+    void UpdateFindCount();
+
+    // Whether the keys go to the record list, seen through an open menu.
+    bool ListHasFocus() const;
+    void ShowListContextMenu(const QPoint &viewportPos);
+    void ShowRecordDetails(int row);
     bool _FileOpen_Action();
+    bool _EditCheckNameTable_Action();
+
+    // Checks the font just listed: marks its records' rows and refreshes the
+    // problem list. rowOfLine gives each record line's row, or -1.
+    void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
+    void ShowProblemsInDialog();
+    void SelectRecord(int recordIndex);
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
 
@@ -151,8 +185,16 @@ private:
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
+    QWidget *mFindBar = nullptr;
+    QLineEdit *mFindField = nullptr;
+    QLabel *mFindCount = nullptr;
+    QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
+    QPointer<NameProblemsDialog> mProblemsDialog;
+    // The problems of the font shown, and which font that is (-1: none).
+    QList<NameProblem> mProblems;
+    int mCheckedFont = -1;
     bool mOpened = false;
     FontDocument *mDocument = nullptr;
     // A read that ends quickly shows no busy cursor at all.

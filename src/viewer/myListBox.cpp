@@ -1,19 +1,27 @@
 #include "viewer/myListBox.h"
 
+#include "extraction/NameRecord.h"
+#include "viewer/CellMeaning.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
 #include "viewer/NameListModel.h"
+#include "viewer/RecordFilter.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 myListBox::myListBox(QWidget *parent)
     : QTableView(parent)
     , mModel(new NameListModel(NameListModel::RecordHeadings(), this))
+    , mFilter(new RecordFilter(mModel, this))
     , mHeader(new ListHeaderView(this))
 {
     setHorizontalHeader(mHeader);
-    setModel(mModel);
+    setModel(mFilter);
     setItemDelegate(new ListCellDelegate(this));
 
     // Four fixed columns; the name value takes what is left.
@@ -28,6 +36,19 @@ myListBox::myListBox(QWidget *parent)
         mHeader->resizeSection(column, qMax(kFixedColumnWidth, mHeader->sectionSizeHint(column)));
     }
     mHeader->setSectionResizeMode(mModel->columnCount() - 1, QHeaderView::Stretch);
+
+    // The IDs sort as the numbers spot wrote: hexadecimal platform, encoding
+    // and language IDs ("40a" after "409", "c04" before "1004"), decimal name
+    // IDs. The name value keeps the file manager's order.
+    const auto hex = [](QStringView text) { return qint64(NameRecord::HexID(text)); };
+    mModel->SetColumnSortKey(0, hex);
+    mModel->SetColumnSortKey(1, hex);
+    mModel->SetColumnSortKey(2, hex);
+    mModel->SetColumnSortKey(3, [](QStringView text) { return qint64(NameRecord::DecimalID(text)); });
+    // Each ID says what it means, to the pointer and to a screen reader.
+    mModel->SetCellNote([](const NameListModel &records, int row, int column) {
+        return CellMeaning(column, records.CellTextAt(row, 0), records.CellTextAt(row, column));
+    });
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -50,6 +71,9 @@ myListBox::myListBox(QWidget *parent)
     setTextElideMode(Qt::ElideRight);
     setAlternatingRowColors(false); // the delegate paints the stripes
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Tab leaves the list for the next control, as in any desktop list; the
+    // table's own cell-to-cell Tab would trap a keyboard user in here.
+    setTabKeyNavigation(false);
 
     // No sort column until a heading is clicked.
     mHeader->setSortIndicator(-1, Qt::AscendingOrder);
@@ -57,6 +81,35 @@ myListBox::myListBox(QWidget *parent)
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &myListBox::SelectionChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            Q_EMIT RecordChosen(mFilter->mapToSource(index).row());
+    });
+}
+
+QModelIndex myListBox::ViewIndexOf(int row, int column) const
+{
+    return mFilter->mapFromSource(mModel->index(row, column));
+}
+
+void myListBox::SetFindText(const QString &text)
+{
+    const bool hadSelection = selectionModel()->hasSelection();
+    mFilter->SetFindText(text);
+    NotifyIfSelectionDropped(hadSelection);
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), {}))
+        scrollTo(current);
+}
+
+QString myListBox::FindText() const
+{
+    return mFilter->FindText();
+}
+
+int myListBox::ShownRowCount() const
+{
+    return mFilter->rowCount();
 }
 
 void myListBox::SetSystemVersionReader(std::function<qint64()> reader)
@@ -106,7 +159,7 @@ int myListBox::LastRowIndex() const
 int myListBox::SelectedRowIndex() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : mFilter->mapToSource(rows.first()).row();
 }
 
 QString myListBox::CellTextAt(int row, int column) const
@@ -144,11 +197,191 @@ void myListBox::SetColumnAlignmentAt(int column, Qt::Alignment alignment)
     mModel->SetColumnAlignmentAt(column, alignment);
 }
 
+QString myListBox::RecordTextAt(int row) const
+{
+    if (row < 0 || row > LastRowIndex())
+        return QString();
+    QStringList cells;
+    for (int column = 0; column < mModel->columnCount(); ++column)
+        cells.append(CellTextAt(row, column));
+    return cells.join(QLatin1Char('\t'));
+}
+
+void myListBox::SortByColumn(int column, Qt::SortOrder order)
+{
+    {
+        // The heading tells the view only when it changes; the sort is done
+        // here either way, once.
+        const QSignalBlocker blocker(mHeader);
+        mHeader->setSortIndicator(column, order);
+    }
+    mHeader->viewport()->update();
+    mModel->sort(column, order);
+}
+
+int myListBox::SortColumn() const
+{
+    return mHeader->sortIndicatorSection();
+}
+
+Qt::SortOrder myListBox::SortOrder() const
+{
+    return mHeader->sortIndicatorOrder();
+}
+
+QModelIndex myListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    Q_UNUSED(modifiers)
+    // The keys move from record to record; there is no cell cursor to move
+    // sideways, since only whole rows are ever selected.
+    const int rows = model()->rowCount();
+    if (rows == 0)
+        return QModelIndex();
+    const int last = rows - 1;
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : mModel->columnCount() - 1;
+    // Until a record is selected the current row is an invisible one: the
+    // first key that moves starts at the top (End at the bottom).
+    if (!selectionModel()->hasSelection() || !current.isValid()) {
+        const int row = action == MoveEnd ? last : 0;
+        return model()->index(row, column);
+    }
+    const int row = current.row();
+    const int page = qMax(1, viewport()->height() / kRowHeight - 1);
+    int target = row;
+    switch (action) {
+    case MoveUp:
+    case MovePrevious:
+        target = row - 1;
+        break;
+    case MoveDown:
+    case MoveNext:
+        target = row + 1;
+        break;
+    case MovePageUp:
+        target = row - page;
+        break;
+    case MovePageDown:
+        target = row + page;
+        break;
+    case MoveHome:
+        target = 0;
+        break;
+    case MoveEnd:
+        target = last;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        break;
+    }
+    return model()->index(qBound(0, target, last), column);
+}
+
+void myListBox::keyPressEvent(QKeyEvent *event)
+{
+    // The view's own copy takes the current cell, often one the user cannot
+    // see; the owner copies the whole record instead.
+    if (event->matches(QKeySequence::Copy)) {
+        Q_EMIT CopyRequested();
+        event->accept();
+        return;
+    }
+    // Enter shows the record in full, the way to read a long value without
+    // a mouse.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        const int row = SelectedRowIndex();
+        if (row >= 0)
+            Q_EMIT RecordChosen(row);
+        event->accept();
+        return;
+    }
+    // The Menu key, and Shift+F10 where a keyboard has none.
+    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
+    // The moving keys are handled here rather than by the table: it would
+    // move a cell cursor sideways and, with nothing selected yet, first
+    // "move" onto the invisible current cell instead of selecting a record.
+    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        CursorAction action = MoveNext;
+        bool moves = true;
+        switch (event->key()) {
+        case Qt::Key_Up: action = MoveUp; break;
+        case Qt::Key_Down: action = MoveDown; break;
+        case Qt::Key_PageUp: action = MovePageUp; break;
+        case Qt::Key_PageDown: action = MovePageDown; break;
+        case Qt::Key_Home: action = MoveHome; break;
+        case Qt::Key_End: action = MoveEnd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // Nothing lies sideways of a record.
+            event->accept();
+            return;
+        default: moves = false; break;
+        }
+        if (moves) {
+            const QModelIndex target = moveCursor(action, event->modifiers());
+            if (target.isValid())
+                selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect
+                                                              | QItemSelectionModel::Rows);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void myListBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPoint at = event->pos();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // From the keyboard the menu opens at the selected record, or at the
+        // top of the list when none is selected.
+        const int row = SelectedRowIndex();
+        const QRect rect = row >= 0 ? visualRect(ViewIndexOf(row, 0)) : QRect();
+        at = rect.isValid() && viewport()->rect().intersects(rect)
+                 ? QPoint(viewport()->width() / 2, rect.bottom())
+                 : QPoint(viewport()->width() / 2, 0);
+    } else {
+        // A right click reaches the list through its viewport, in the
+        // viewport's coordinates. A right click selects the record under the pointer first, as in
+        // desktop lists, so the menu acts on what was clicked.
+        const QModelIndex under = indexAt(at);
+        if (under.isValid())
+            selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
+    }
+    Q_EMIT ContextMenuRequested(at);
+    event->accept();
+}
+
+void myListBox::focusInEvent(QFocusEvent *event)
+{
+    mFocusLeftForMenuBar = false;
+    QTableView::focusInEvent(event);
+    // The selection and the frame change colour with the focus.
+    viewport()->update();
+    update();
+}
+
+void myListBox::focusOutEvent(QFocusEvent *event)
+{
+    mFocusLeftForMenuBar = event->reason() == Qt::MenuBarFocusReason;
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+    update();
+}
+
 void myListBox::paintEvent(QPaintEvent *event)
 {
     // Below the last record the stripes go on to the bottom of the list, as
     // they do in the list boxes of the desktop.
-    const int rows = mModel->rowCount();
+    const int rows = model()->rowCount();
     const int firstEmptyY = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) : 0;
     const int height = viewport()->height();
     if (firstEmptyY < height) {
@@ -159,4 +392,15 @@ void myListBox::paintEvent(QPaintEvent *event)
             ListCellDelegate::PaintEmptyRow(&painter, QRect(0, y, width, kRowHeight - 1), row, dark);
     }
     QTableView::paintEvent(event);
+
+    // A keyboard user must see which control takes the keys: while the list
+    // has the focus a frame in the highlight colour runs round its rows.
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
 }

@@ -6,6 +6,7 @@
 
 class ListHeaderView;
 class NameListModel;
+class RecordFilter;
 
 // The list of name records: five columns of text under flat headings, rows in
 // alternating colours of the light or dark appearance, one selected row at a
@@ -19,7 +20,15 @@ public:
 
     explicit myListBox(QWidget *parent = nullptr);
 
+    // Every record, shown or not; the rows of the accessors below are its
+    // rows, whatever the find text hides and whatever the view shows.
     NameListModel *Model() const { return mModel; }
+
+    // Shows only the records in which some cell contains the text (case
+    // ignored); an empty text shows them all.
+    void SetFindText(const QString &text);
+    QString FindText() const;
+    int ShownRowCount() const;
 
     void RemoveAllRows();
     void AddRow(const QStringList &fiveCells);
@@ -43,15 +52,44 @@ public:
     // headings have the style of older systems.
     void SetSystemVersionReader(std::function<qint64()> reader);
 
+    // The five cells of a row joined by tabs, as a line of the clipboard.
+    QString RecordTextAt(int row) const;
+
+    // Sorts as a click on the heading does, and marks the heading; column -1
+    // goes back to the order the records were added in.
+    void SortByColumn(int column, Qt::SortOrder order);
+    int SortColumn() const;
+    // Whether the list gave the focus to the menu bar (Alt, F10) and has not
+    // had it back: the menus then act on the list.
+    bool FocusLeftForMenuBar() const { return mFocusLeftForMenuBar; }
+    Qt::SortOrder SortOrder() const;
+
 Q_SIGNALS:
     void SelectionChanged();
+    // The copy key was pressed in the list: the owner decides what is copied,
+    // so a key and the menu item always copy the same thing.
+    void CopyRequested();
+    // The context menu was asked for, by mouse or keyboard, at this point of
+    // the viewport.
+    void ContextMenuRequested(const QPoint &viewportPos);
+    // Enter or a double click on a record: the owner shows it in full.
+    void RecordChosen(int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void NotifyIfSelectionDropped(bool hadSelection);
 
+    QModelIndex ViewIndexOf(int row, int column) const;
+
     NameListModel *mModel;
+    RecordFilter *mFilter;
     ListHeaderView *mHeader;
+    bool mFocusLeftForMenuBar = false;
 };

@@ -41,6 +41,9 @@ private Q_SLOTS:
     void cleanup();
     void settings();
     void clickingAHeadingSorts();
+    void idColumnsSortAsNumbers_data();
+    void idColumnsSortAsNumbers();
+    void keysAndCopyStayOnRecords();
     void selection();
     void painting_data();
     void painting();
@@ -172,6 +175,75 @@ void tst_myListBox::clickingAHeadingSorts()
     QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), -1);
     for (int row = 0; row < kSampleRecords.size(); ++row)
         QCOMPARE(mBox->CellTextAt(row, 4), kSampleRecords.at(row).at(4));
+}
+
+void tst_myListBox::idColumnsSortAsNumbers_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("texts");  // in record order
+    QTest::addColumn<QStringList>("sorted"); // ascending
+
+    // spot writes platform, encoding and language IDs in hexadecimal, of any
+    // width, and name IDs in decimal.
+    QTest::newRow("platform, hexadecimal") << 0 << QStringList{"10", "3", "a", "0", "13"}
+                                           << QStringList{"0", "3", "a", "10", "13"};
+    QTest::newRow("encoding, hexadecimal") << 1 << QStringList{"1", "a", "0", "b", "2"}
+                                           << QStringList{"0", "1", "2", "a", "b"};
+    QTest::newRow("language, hexadecimal") << 2 << QStringList{"1004", "40c", "c04", "401", "40a"}
+                                           << QStringList{"401", "40a", "40c", "c04", "1004"};
+    QTest::newRow("name ID, decimal") << 3 << QStringList{"256", "25", "3", "16", "2"}
+                                      << QStringList{"2", "3", "16", "25", "256"};
+}
+
+void tst_myListBox::idColumnsSortAsNumbers()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, sorted);
+    for (const QString &text : std::as_const(texts)) {
+        QStringList cells{"3", "1", "409", "1", text + QStringLiteral(" value")};
+        cells[column] = text;
+        mBox->AddRow(cells);
+        mBox->SetCellTagAt(mBox->LastAddedRowIndex(), 4, cells.at(4));
+    }
+    // Each raw value travels with its row, checked as the texts are read.
+    bool tagsFollow = true;
+    const auto columnTexts = [&] {
+        QStringList shown;
+        for (int row = 0; row <= mBox->LastRowIndex(); ++row) {
+            shown << mBox->CellTextAt(row, column);
+            tagsFollow = tagsFollow && mBox->CellTagAt(row, 4) == mBox->CellTextAt(row, 4);
+        }
+        return shown;
+    };
+    ClickHeading(column);
+    QCOMPARE(columnTexts(), sorted);
+    ClickHeading(column);
+    std::reverse(sorted.begin(), sorted.end());
+    QCOMPARE(columnTexts(), sorted);
+    mBox->SortByColumn(-1, Qt::AscendingOrder);
+    QCOMPARE(columnTexts(), texts);
+    QVERIFY(tagsFollow);
+}
+
+void tst_myListBox::keysAndCopyStayOnRecords()
+{
+    Fill();
+    QSignalSpy copy(mBox.get(), &myListBox::CopyRequested);
+    QSignalSpy chosen(mBox.get(), &myListBox::RecordChosen);
+    mBox->setFocus();
+    // Enter with nothing selected shows nothing.
+    QTest::keyClick(mBox.get(), Qt::Key_Return);
+    QCOMPARE(chosen.count(), 0);
+    QTest::keyClick(mBox.get(), Qt::Key_Down);
+    QCOMPARE(mBox->SelectedRowIndex(), 0);
+    QTest::keyClick(mBox.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(copy.count(), 1);
+    QTest::keyClick(mBox.get(), Qt::Key_End);
+    QTest::keyClick(mBox.get(), Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), kSampleRecords.size() - 1);
+    QCOMPARE(mBox->RecordTextAt(0), kSampleRecords.at(0).join(QLatin1Char('\t')));
 }
 
 void tst_myListBox::selection()

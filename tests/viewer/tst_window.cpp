@@ -4,12 +4,15 @@
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameTable.h"
 #include "menus/MainMenuBar.h"
+#include "names/NameMeanings.h"
 #include "settings/Preferences.h"
+#include "viewer/RecordDetails.h"
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
 #include "MessageCollector.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,10 +27,15 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -192,6 +200,60 @@ void ExpectEmpty()
     QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
+// The widget that takes the keys now; keys go there, as a user's would.
+QWidget *Focus()
+{
+    return QApplication::focusWidget();
+}
+
+// Sends each key combination of the sequence to whatever has the focus.
+void Keys(const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count(); ++i) {
+        QWidget *focus = Focus();
+        QVERIFY(focus);
+        QTest::keyClick(focus, keys[i].key(), keys[i].keyboardModifiers());
+    }
+}
+
+// Shows the collection and gives the list the focus without selecting a
+// record, as a click on its heading area would.
+void ShowAndFocusList(const QString &font = QStringLiteral("Single.ttf"))
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(font));
+    window->ListBox1()->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+}
+
+// Runs the action of the open popup menu whose text is given, once the
+// menu that the next step opens is on screen; submenus are searched too.
+void ChooseInNextPopup(const QString &text, bool *chosen)
+{
+    QTimer::singleShot(0, [text, chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        const std::function<QAction *(QMenu *)> find = [&](QMenu *in) -> QAction * {
+            const QList<QAction *> actions = in->actions();
+            for (QAction *action : actions) {
+                if (action->text() == text)
+                    return action;
+                if (action->menu())
+                    if (QAction *inner = find(action->menu()))
+                        return inner;
+            }
+            return nullptr;
+        };
+        QAction *action = find(menu);
+        menu->close();
+        if (action) {
+            action->trigger();
+            *chosen = true;
+        }
+    });
+}
+
 qint64 ResidentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -249,6 +311,27 @@ private Q_SLOTS:
     void refitting();
 
     void manyDropsInARow();
+
+    void tabGoesRoundTheControls_data();
+    void tabGoesRoundTheControls();
+    void keysMoveByRecords_data();
+    void keysMoveByRecords();
+    void copyKeys_data();
+    void copyKeys();
+    void copyItemFollowsTheFocus();
+    void contextMenuSorts_data();
+    void contextMenuSorts();
+    void sortStaysForAnotherFont();
+    void accessibleNames();
+    void menuMnemonics();
+    void idCellsSayWhatTheyMean_data();
+    void idCellsSayWhatTheyMean();
+    void detailsShowTheWholeRecord_data();
+    void detailsShowTheWholeRecord();
+    void findFilters_data();
+    void findFilters();
+    void findByKeyboard();
+    void findKeepsItsTextForAnotherFont();
 
 private:
     MessageCollector mMessages;
@@ -624,6 +707,7 @@ void tst_Window::dropEmptiesAtOnceAndReadsAside()
     SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf")))});
     ExpectEmpty();
     QVERIFY(window->Document()->isReading());
+    QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
     QVERIFY(WaitForRead());
     QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
     QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));
@@ -839,6 +923,465 @@ void tst_Window::manyDropsInARow()
     return;
 #endif
     QVERIFY2(after200 <= after20 + after20 / 20, "memory grows with every drop");
+}
+
+void tst_Window::tabGoesRoundTheControls_data()
+{
+    QTest::addColumn<QString>("font"); // empty: nothing shown
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("empty window, Tab") << QString() << false;
+    QTest::newRow("font shown, Tab") << QStringLiteral("Trio.ttc") << false;
+    QTest::newRow("font shown, a record selected, Tab") << QStringLiteral("Single.ttf") << false;
+    QTest::newRow("font shown, Shift+Tab") << QStringLiteral("Trio.ttc") << true;
+}
+
+void tst_Window::tabGoesRoundTheControls()
+{
+    QFETCH(QString, font);
+    QFETCH(bool, backwards);
+    Window1 *window = Window1::Instance();
+    if (!font.isEmpty())
+        DropFile(Fixture(font));
+    window->ListBox1()->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+    if (font == QLatin1String("Single.ttf"))
+        Keys(QKeySequence(Qt::Key_Down));
+
+    QList<QWidget *> order{window->PopupMenu1(), window->CheckBoxDecodeUnicode(), window->ListBox1()};
+    if (backwards)
+        order = {window->CheckBoxDecodeUnicode(), window->PopupMenu1(), window->ListBox1()};
+    for (QWidget *expected : std::as_const(order)) {
+        if (backwards)
+            QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), expected);
+    }
+}
+
+void tst_Window::keysMoveByRecords_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("row"); // -1: the last record; -2: a page below the first
+
+    QTest::newRow("first Down selects the first") << QKeySequence(Qt::Key_Down) << 0;
+    QTest::newRow("Down, Down") << QKeySequence(Qt::Key_Down, Qt::Key_Down) << 1;
+    QTest::newRow("Up stops at the first") << QKeySequence(Qt::Key_Down, Qt::Key_Up) << 0;
+    QTest::newRow("End") << QKeySequence(Qt::Key_End) << -1;
+    QTest::newRow("End, Home") << QKeySequence(Qt::Key_End, Qt::Key_Home) << 0;
+    QTest::newRow("Ctrl+End") << QKeySequence(Qt::Key_Down, Qt::CTRL | Qt::Key_End) << -1;
+    QTest::newRow("Ctrl+Home") << QKeySequence(Qt::Key_End, Qt::CTRL | Qt::Key_Home) << 0;
+    QTest::newRow("End, Down stays") << QKeySequence(Qt::Key_End, Qt::Key_Down) << -1;
+    QTest::newRow("PageDown") << QKeySequence(Qt::Key_Down, Qt::Key_PageDown) << -2;
+    QTest::newRow("PageDown, PageUp") << QKeySequence(Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp) << 0;
+    QTest::newRow("Left and Right do not move")
+        << QKeySequence(Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left) << 1;
+}
+
+void tst_Window::keysMoveByRecords()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, row);
+    ShowAndFocusList();
+    myListBox *list = Window1::Instance()->ListBox1();
+    QCOMPARE(list->SelectedRowIndex(), -1);
+
+    Keys(keys);
+    const int last = list->LastRowIndex();
+    QVERIFY(last > 15); // a page and more
+    if (row == -1)
+        row = last;
+    const int selected = list->SelectedRowIndex();
+    if (row == -2) {
+        QVERIFY2(selected > 5 && selected < last, qPrintable(QString::number(selected)));
+    } else {
+        QCOMPARE(selected, row);
+    }
+    // One whole record is selected, and it is the one the keys act on.
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), 5);
+    QCOMPARE(list->currentIndex().row(), selected);
+    QCOMPARE(Focus(), static_cast<QWidget *>(list));
+}
+
+void tst_Window::copyKeys_data()
+{
+    QTest::addColumn<QKeySequence>("copy");
+    QTest::addColumn<bool>("wholeRecord");
+    QTest::newRow("Ctrl+C copies the record") << QKeySequence(Qt::CTRL | Qt::Key_C) << true;
+    QTest::newRow("Ctrl+Alt+C copies the value")
+        << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C) << false;
+}
+
+void tst_Window::copyKeys()
+{
+    QFETCH(QKeySequence, copy);
+    QFETCH(bool, wholeRecord);
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
+
+    // Nothing selected: nothing is copied, not even a hidden cell.
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    Keys(copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+
+    // The last record is a Windows one, shown decoded.
+    Keys(QKeySequence(Qt::Key_End));
+    const QStringList record = decoded.last();
+    QCOMPARE(record.at(0), QStringLiteral("3"));
+    Keys(copy);
+    QCOMPARE(QApplication::clipboard()->text(),
+             wholeRecord ? record.join(QLatin1Char('\t')) : record.at(4));
+    QCOMPARE(window->EditCopy()->isEnabled(), true);
+}
+
+void tst_Window::copyItemFollowsTheFocus()
+{
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    QAction *copy = window->EditCopy();
+    Q_EMIT MainMenuBar::Instance()->MenuBarSelected();
+    QVERIFY(!copy->isEnabled());
+    Keys(QKeySequence(Qt::Key_Down));
+    QVERIFY(copy->isEnabled());
+
+    // The menu opened from the keyboard takes the focus for itself, and
+    // still copies the record.
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(copy->isEnabled());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    window->activateWindow();
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+
+    // On the popup the record is not what Copy would copy.
+    QTest::keyClick(Focus(), Qt::Key_Tab);
+    QCOMPARE(Focus(), static_cast<QWidget *>(window->PopupMenu1()));
+    Q_EMIT MainMenuBar::Instance()->MenuBarSelected();
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(window->EditCopyNameValue()->isEnabled());
+}
+
+void tst_Window::contextMenuSorts_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Menu key") << QStringLiteral("menu");
+    QTest::newRow("Shift+F10") << QStringLiteral("shift-f10");
+    QTest::newRow("right click") << QStringLiteral("mouse");
+}
+
+void tst_Window::contextMenuSorts()
+{
+    QFETCH(QString, how);
+    ShowAndFocusList();
+    myListBox *list = Window1::Instance()->ListBox1();
+
+    bool chosen = false;
+    ChooseInNextPopup(QStringLiteral("Name value, Descending"), &chosen);
+    if (how == QLatin1String("menu")) {
+        QTest::keyClick(Focus(), Qt::Key_Menu);
+    } else if (how == QLatin1String("shift-f10")) {
+        QTest::keyClick(Focus(), Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        const QString clicked = list->RecordTextAt(2);
+        const QPoint at = list->visualRect(list->model()->index(2, 4)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        // A right click selects the record under the pointer (which the
+        // sort has moved since).
+        QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), clicked);
+    }
+    QTRY_VERIFY(chosen);
+    QCOMPARE(list->SortColumn(), 4);
+    QCOMPARE(list->SortOrder(), Qt::DescendingOrder);
+    QStringList values;
+    for (int row = 0; row <= list->LastRowIndex(); ++row)
+        values << list->CellTextAt(row, 4);
+    QStringList sorted = values;
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+    });
+    QCOMPARE(values.first(), sorted.first());
+
+    // The keys go back to the list once the menu has gone. (Without a
+    // window manager nothing gives the window its activation back.)
+    QTRY_COMPARE(list->window()->focusWidget(), static_cast<QWidget *>(list));
+    list->window()->activateWindow();
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(list));
+
+    // And back to the order of the font.
+    chosen = false;
+    ChooseInNextPopup(QStringLiteral("Record Order"), &chosen);
+    QTest::keyClick(Focus(), Qt::Key_Menu);
+    QTRY_VERIFY(chosen);
+    QCOMPARE(list->SortColumn(), -1);
+    QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));
+}
+
+void tst_Window::sortStaysForAnotherFont()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    myListBox *list = window->ListBox1();
+    list->SortByColumn(3, Qt::DescendingOrder);
+    QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
+
+    window->PopupMenu1()->setCurrentIndex(1);
+    QCOMPARE(list->SortColumn(), 3);
+    QCOMPARE(list->SortOrder(), Qt::DescendingOrder);
+    QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
+    QCOMPARE(list->CellTextAt(list->LastRowIndex(), 3), QStringLiteral("1"));
+    // Each raw value still rides with its own row.
+    for (int row = 0; row <= list->LastRowIndex(); ++row) {
+        if (list->CellTextAt(row, 0) != QLatin1String("3"))
+            QCOMPARE(list->CellTagAt(row, 4), list->CellTextAt(row, 4));
+    }
+}
+
+void tst_Window::accessibleNames()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+
+    QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(window->PopupMenu1());
+    QVERIFY(popup);
+    QCOMPARE(window->PopupMenu1()->accessibleName(), QStringLiteral("Font"));
+    QVERIFY(!popup->text(QAccessible::Description).isEmpty());
+    QCOMPARE(window->Label1()->buddy(), static_cast<QWidget *>(window->PopupMenu1()));
+    // Linux screen readers name a combo box by its label and speak its font
+    // as the value: the label says both what it chooses and the count.
+    const auto labels = popup->relations(QAccessible::Label);
+    QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&](const auto &relation) {
+        return relation.first->text(QAccessible::Name) == QStringLiteral("Font: Includes 3 fonts");
+    }));
+    QCOMPARE(popup->text(QAccessible::Value), QStringLiteral("Quorvane Trio A"));
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->ListBox1());
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Name records"));
+    // The row headings are hidden: a screen reader is told so, and they
+    // have nothing to say. (Qt 6.4 still lists them among the children,
+    // since the view counts them in the focus events it sends.)
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        QVERIFY(child);
+        if (child->role() != QAccessible::RowHeader)
+            continue;
+        QVERIFY(child->state().invisible);
+        QCOMPARE(child->text(QAccessible::Name), QString());
+    }
+    QAccessibleTableInterface *table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->rowCount(), window->ListBox1()->LastRowIndex() + 1);
+}
+
+void tst_Window::menuMnemonics()
+{
+    Window1 *window = Window1::Instance();
+    QMenuBar *bar = window->menuBar();
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(static_cast<QWidget *>(QApplication::activePopupWidget()), static_cast<QWidget *>(window->FileMenu()->menu()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_Window::idCellsSayWhatTheyMean_data()
+{
+    QTest::addColumn<int>("row"); // of Single.ttf, in record order
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("meaning");
+
+    QTest::newRow("platform 3") << 7 << 0 << NameMeanings::Platform(3);
+    QTest::newRow("platform 1") << 6 << 0 << NameMeanings::Platform(1);
+    // Encodings and languages are read for their own platform.
+    QTest::newRow("encoding 0 of platform 1") << 6 << 1 << NameMeanings::Encoding(1, 0);
+    QTest::newRow("encoding 1 of platform 3") << 7 << 1 << NameMeanings::Encoding(3, 1);
+    QTest::newRow("encoding a, read as hexadecimal") << 20 << 1 << NameMeanings::Encoding(3, 0xa);
+    QTest::newRow("language 411, hexadecimal") << 18 << 2 << NameMeanings::Language(3, 0x411);
+    QTest::newRow("language 0 of platform 1") << 6 << 2 << NameMeanings::Language(1, 0);
+    QTest::newRow("name ID 19, decimal") << 20 << 3 << NameMeanings::NameID(19);
+    QTest::newRow("the value has none") << 14 << 4 << QString();
+}
+
+void tst_Window::idCellsSayWhatTheyMean()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, meaning);
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    myListBox *list = window->ListBox1();
+    const QModelIndex cell = list->model()->index(row, column);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), meaning);
+    QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), meaning);
+    // The cell still shows what spot wrote.
+    QCOMPARE(cell.data().toString(), ExpectedRows("Single.ttf", 0, true).at(row).at(column));
+    if (column < 4)
+        QVERIFY(!meaning.isEmpty());
+}
+
+void tst_Window::detailsShowTheWholeRecord_data()
+{
+    QTest::addColumn<int>("row"); // of Single.ttf
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::addColumn<QKeySequence>("close");
+    QTest::newRow("escaped Windows value, Enter, Escape") << 14 << false << QKeySequence(Qt::Key_Escape);
+    // The menu bar's Close acts on the details window while it is in front.
+    QTest::newRow("Macintosh value, double click, Ctrl+W") << 6 << true << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void tst_Window::detailsShowTheWholeRecord()
+{
+    QFETCH(int, row);
+    QFETCH(bool, byDoubleClick);
+    QFETCH(QKeySequence, close);
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    myListBox *list = window->ListBox1();
+    const QStringList raw = ExpectedRows("Single.ttf", 0, false).at(row);
+    const QStringList shown = ExpectedRows("Single.ttf", 0, true).at(row);
+    // What the list shows does not matter: the details decode.
+    window->CheckBoxDecodeUnicode()->setChecked(false);
+
+    if (byDoubleClick) {
+        const QPoint at = list->visualRect(list->model()->index(row, 4)).center();
+        // As the window system sends it: a click, then the second press.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else {
+        list->selectRow(row);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    RecordDetails *details = window->Details();
+    QVERIFY(details);
+    QTRY_VERIFY(details->isVisible());
+    const int platform = raw.at(0).toInt(nullptr, 16);
+    QCOMPARE(details->IDText(0)->text(), raw.at(0) + QStringLiteral(" \u2014 ") + NameMeanings::Platform(platform));
+    QCOMPARE(details->IDText(2)->text(),
+             raw.at(2) + QStringLiteral(" \u2014 ") + NameMeanings::Language(platform, raw.at(2).toInt(nullptr, 16)));
+    QCOMPARE(details->IDText(3)->text(), raw.at(3) + QStringLiteral(" \u2014 ") + NameMeanings::NameID(raw.at(3).toInt()));
+    QCOMPARE(details->DecodedValue()->toPlainText(), shown.at(4));
+    QCOMPARE(details->RawValue()->toPlainText(), raw.at(4));
+    QVERIFY(details->DecodedValue()->isReadOnly());
+    const QTextOption::Flags flags = details->DecodedValue()->document()->defaultTextOption().flags();
+    QVERIFY(flags.testFlag(QTextOption::ShowTabsAndSpaces));
+    QVERIFY(flags.testFlag(QTextOption::ShowLineAndParagraphSeparators));
+
+    // Escape closes it, and so does Ctrl+W; the main window stays.
+    QTRY_VERIFY(details->isActiveWindow());
+    QTest::keyClick(details->DecodedValue(), close[0].key(), close[0].keyboardModifiers());
+    QTRY_VERIFY(!window->Details());
+    QVERIFY(window->isVisible());
+    window->CheckBoxDecodeUnicode()->setChecked(true);
+}
+
+void tst_Window::findFilters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("decode");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("case ignored") << QStringLiteral("QUORVANE") << true << 7;
+    QTest::newRow("decoded value, accent in another case") << QStringLiteral("CAF\u00c9") << true << 1;
+    QTest::newRow("raw value while decoding is off") << QStringLiteral("CAF\u00c9") << false << 0;
+    QTest::newRow("escapes found as shown, raw") << QStringLiteral("\\00e9") << false << 1;
+    QTest::newRow("escapes not found when decoded") << QStringLiteral("\\00e9") << true << 0;
+    QTest::newRow("decoded Japanese") << QStringLiteral("\u30af\u30aa\u30fc") << true << 2;
+    QTest::newRow("an ID column") << QStringLiteral("411") << true << 2;
+    QTest::newRow("no match") << QStringLiteral("zzz") << true << 0;
+}
+
+void tst_Window::findFilters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, decode);
+    QFETCH(int, found);
+    text = QString::fromUtf16(reinterpret_cast<const char16_t *>(text.utf16())); // as typed
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    window->CheckBoxDecodeUnicode()->setChecked(decode);
+    myListBox *list = window->ListBox1();
+    const int total = list->LastRowIndex() + 1;
+    const QRect listArea = list->geometry();
+
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(Focus(), static_cast<QWidget *>(window->FindField()));
+    QVERIFY(window->FindField()->isVisible());
+    window->FindField()->setText(text);
+
+    QCOMPARE(list->ShownRowCount(), found);
+    QCOMPARE(window->FindCount()->text(), QStringLiteral("%1 of %2 records").arg(found).arg(total));
+    for (int row = 0; row < list->ShownRowCount(); ++row) {
+        bool contains = false;
+        for (int column = 0; column < 5; ++column)
+            contains = contains || list->model()->index(row, column).data().toString().contains(text, Qt::CaseInsensitive);
+        QVERIFY(contains);
+    }
+    // The list makes room for the bar and gets it back.
+    QCOMPARE(list->geometry().bottom() + 1, window->FindField()->parentWidget()->geometry().top());
+
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    QVERIFY(!window->FindField()->isVisible());
+    QCOMPARE(window->FindField()->text(), QString());
+    QCOMPARE(list->ShownRowCount(), total);
+    QCOMPARE(Focus(), static_cast<QWidget *>(list));
+    QCOMPARE(list->geometry(), listArea);
+}
+
+void tst_Window::findByKeyboard()
+{
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    myListBox *list = window->ListBox1();
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("411"));
+    QCOMPARE(list->ShownRowCount(), 2);
+
+    // Down goes on to the records found and selects the first of them.
+    QTest::keyClick(Focus(), Qt::Key_Down);
+    QCOMPARE(Focus(), static_cast<QWidget *>(list));
+    Keys(QKeySequence(Qt::CTRL | Qt::Key_C));
+    const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
+    QCOMPARE(QApplication::clipboard()->text(), decoded.at(18).join(QLatin1Char('\t')));
+    Keys(QKeySequence(Qt::Key_Down, Qt::Key_Down));
+    QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), decoded.at(19).join(QLatin1Char('\t')));
+
+    // Sorting sorts what is found; the selection stays on its record.
+    list->SortByColumn(3, Qt::DescendingOrder);
+    QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("4"));
+    QCOMPARE(list->model()->index(1, 3).data().toString(), QStringLiteral("1"));
+    QCOMPARE(list->RecordTextAt(list->SelectedRowIndex()), decoded.at(19).join(QLatin1Char('\t')));
+
+    // A find that hides the selected record leaves nothing to copy.
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("5"));
+    QCOMPARE(list->ShownRowCount(), 0);
+    QCOMPARE(list->SelectedRowIndex(), -1);
+    QVERIFY(!window->EditCopyNameValue()->isEnabled());
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    list->SortByColumn(-1, Qt::AscendingOrder);
+}
+
+void tst_Window::findKeepsItsTextForAnotherFont()
+{
+    Window1 *window = Window1::Instance();
+    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    window->FindField()->setFocus();
+    QTest::keyClick(window->FindField(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(window->FindField(), QStringLiteral("bold"));
+    QCOMPARE(window->ListBox1()->ShownRowCount(), 0);
+    QCOMPARE(window->FindCount()->text(), QStringLiteral("0 of 7 records"));
+
+    window->PopupMenu1()->setCurrentIndex(1);
+    QCOMPARE(window->FindField()->text(), QStringLiteral("bold"));
+    QCOMPARE(window->ListBox1()->ShownRowCount(), 2);
+    QCOMPARE(window->FindCount()->text(), QStringLiteral("2 of 7 records"));
+    QTest::keyClick(window->FindField(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(tst_Window)

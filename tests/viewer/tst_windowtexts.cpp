@@ -92,11 +92,11 @@ void tst_WindowTexts::controls()
 {
     Window1 *window = Window1::Instance();
     QCOMPARE(window->CheckBoxDecodeUnicode()->text(), Expect("Decode Unicode", "Unicode をデコード"));
-    QCOMPARE(window->FileOpen()->text(), Expect("Open…", "開く…"));
+    QCOMPARE(window->FileOpen()->text(), Expect("&Open…", "開く(&O)…"));
     QCOMPARE(MainMenuBar::AppAbout()->text(), Expect("About Quorvane", "Quorvane について"));
-    // Fixed by the design in every language.
-    QCOMPARE(window->FileQuit()->text(), QStringLiteral("Quit"));
-    QCOMPARE(window->EditRedo()->text(), QStringLiteral("Redo"));
+    // Fixed by the design in every language, with a mnemonic like "&Undo".
+    QCOMPARE(window->FileQuit()->text(), QStringLiteral("&Quit"));
+    QCOMPARE(window->EditRedo()->text(), QStringLiteral("&Redo"));
 }
 
 void tst_WindowTexts::headings()

@@ -5,7 +5,9 @@
 // Before that, the real viewer window: a whole drop of FILE, showing it again
 // without spot, and the decoding switch on every row. The window's own work
 // after spot, (window drop - spot) / spot, is to stay within 1.5, and a
-// decoding switch within one frame (16 ms).
+// decoding switch within one frame (16 ms). A keystroke in the find field,
+// filtering every row of the shown font and painting the list, is to stay
+// within one frame too.
 
 #include "BenchSuite.h"
 
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <cstdio>
@@ -109,6 +112,21 @@ int main(int argc, char *argv[])
     });
     QCheckBox *decodeBox = window->CheckBoxDecodeUnicode();
     suite.add(QStringLiteral("decoding switch"), [&] { decodeBox->setChecked(!decodeBox->isChecked()); });
+    // Typing "name 173: café" into the find field a letter at a time, then
+    // starting over; each keystroke filters the rows and paints the list, on
+    // a window that is shown for it.
+    const QString typed = QStringLiteral("name 173: caf\u00e9");
+    int keystroke = 0;
+    suite.add(QStringLiteral("find keystroke"), [&] {
+        if (!window->isVisible()) {
+            window->show();
+            window->activateWindow();
+            window->EditFind()->trigger();
+        }
+        window->FindField()->setText(typed.left(keystroke % typed.size() + 1));
+        ++keystroke;
+        window->ListBox1()->viewport()->repaint();
+    });
     suite.run();
 
     const double spot = suite.median(QStringLiteral("spot"));
@@ -124,5 +142,7 @@ int main(int argc, char *argv[])
     Print(suite.report());
     Print(QStringLiteral("ratio (window drop - spot) / spot: %1\n").arg(spot > 0 ? windowWork / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));
+    Print(QStringLiteral("ratio find keystroke / spot: %1\n")
+              .arg(spot > 0 ? suite.median(QStringLiteral("find keystroke")) / spot : 0.0, 0, 'f', 3));
     return 0;
 }
