@@ -99,6 +99,10 @@ int main(int argc, char *argv[])
     Window1 *window = Window1::Instance();
     // A drop returns at once; the read ends in the event loop.
     FontDocument *document = window->Document();
+    // The repaints and layouts the steps of the last round left behind, on
+    // their own line, so that the next step to run an event loop does not
+    // take them for its own.
+    suite.add(QStringLiteral("pending events"), [] { QCoreApplication::processEvents(); });
     // The document alone, as the window and quorvane-names read: spot run
     // from the event loop, its dump parsed on a worker thread.
     FontDocument alone;
