@@ -71,6 +71,16 @@ QByteArray Font(const QList<Record> &records)
     return font;
 }
 
+QList<Record> WellMade()
+{
+    return {{3, 1, 0x409, 1, QStringLiteral("Quorvane")},
+            {3, 1, 0x409, 2, QStringLiteral("Regular")},
+            {3, 1, 0x409, 3, QStringLiteral("1.000;QRVN;Quorvane-Regular")},
+            {3, 1, 0x409, 4, QStringLiteral("Quorvane Regular")},
+            {3, 1, 0x409, 5, QStringLiteral("Version 1.000")},
+            {3, 1, 0x409, 6, QStringLiteral("Quorvane-Regular")}};
+}
+
 QByteArray Amplifying()
 {
     QList<Record> records;

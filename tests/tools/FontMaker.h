@@ -19,6 +19,9 @@ struct Record
 
 QByteArray Font(const QList<Record> &records);
 
+// Windows English names 1 to 6 as a well-made font has them.
+QList<Record> WellMade();
+
 // A font of about 130 KB whose records are many and whose full name is long
 // (32,000 characters, written by spot as 160,000): its text output, which
 // repeats the full name on every line, is about a gigabyte.

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
@@ -132,6 +134,8 @@ bool Running(pid_t pid)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FontMaker::Record)
 
 class TestNames : public QObject
 {
@@ -295,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.err.isEmpty());
         QVERIFY(help.out.startsWith("Usage: quorvane-names [options] PATH...\n"));
-        for (const char *option : {"--json", "--raw", "--explain", "--jobs <N>", "--version", "--help"})
+        for (const char *option : {"--json", "--raw", "--explain", "--check", "--jobs <N>", "--version", "--help"})
             QVERIFY2(help.out.contains(option), option);
 
         const Run version = Names({"--version"});
@@ -486,6 +490,76 @@ private Q_SLOTS:
         QCOMPARE(objects.at(2).value("fonts").toArray().at(0).toObject().value("fullName").toString(),
                  QStringLiteral("Quorvane Single"));
         QCOMPARE(run.err, "quorvane-names: " + Font("NotAFont.ttf").toUtf8() + ": not a font file\n");
+    }
+
+    // A build pipeline fails on a font that breaks a rule marked as an
+    // error, and passes one with warnings only or none.
+    void check_data()
+    {
+        QTest::addColumn<QList<FontMaker::Record>>("records");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("problems"); // rule, severity, IDs
+
+        using R = FontMaker::Record;
+        const QList<R> wellMade = FontMaker::WellMade();
+        QTest::newRow("well made") << wellMade << 0 << QStringList();
+
+        QList<R> warned = wellMade;
+        warned[1].value = QStringLiteral("Medium");
+        QTest::newRow("warning only") << warned << 0 << QStringList{"subfamily-style warning 3 1 409 2"};
+
+        QList<R> broken = wellMade;
+        broken[5].value = QStringLiteral("Quorvane[Regular]");
+        broken.removeAt(2);
+        QTest::newRow("error and missing name")
+            << broken << 1
+            << QStringList{"missing-windows-english warning 3 1 409 3", "ps-name-chars error 3 1 409 6"};
+    }
+    void check()
+    {
+        QFETCH(QList<FontMaker::Record>, records);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, problems);
+
+        QTemporaryDir dir;
+        const QString font = dir.filePath("Crafted.ttf");
+        QVERIFY(WriteFile(font, FontMaker::Font(records)));
+
+        const Run json = Names({"--check", "--json", font});
+        QVERIFY2(json.err.isEmpty(), json.err.constData());
+        QCOMPARE(json.exitCode, exitCode);
+        const QJsonObject first = QJsonDocument::fromJson(json.out).object().value("fonts").toArray().at(0).toObject();
+        QCOMPARE(first.value("records").toArray().size(), records.size());
+        QVERIFY(first.value("problems").isArray());
+        QStringList found;
+        const QJsonArray array = first.value("problems").toArray();
+        for (const QJsonValue &value : array) {
+            const QJsonObject problem = value.toObject();
+            QVERIFY(!problem.value("message").toString().isEmpty());
+            found << QStringList{problem.value("rule").toString(), problem.value("severity").toString(),
+                                 problem.value("platformID").toString(), problem.value("encodingID").toString(),
+                                 problem.value("languageID").toString(), problem.value("nameID").toString()}
+                         .join(QLatin1Char(' '));
+        }
+        found.sort();
+        QCOMPARE(found, problems);
+
+        // Text: one line per problem instead of the records, always with the
+        // file, so that a pipeline's log says where.
+        const Run text = Names({"--check", font});
+        QCOMPARE(text.exitCode, exitCode);
+        const QStringList lines = Lines(text.out);
+        QCOMPARE(lines.size(), problems.size());
+        for (const QString &line : lines) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            QCOMPARE(fields.size(), 8);
+            QCOMPARE(fields.at(0), font);
+            QCOMPARE(fields.at(1), QStringLiteral("Quorvane Regular"));
+            const QString expected = fields.at(6) + " " + fields.mid(2, 4).join(QLatin1Char(' '));
+            QVERIFY2(std::any_of(problems.cbegin(), problems.cend(),
+                                 [&](const QString &p) { return p.endsWith(expected); }),
+                     qPrintable(line));
+        }
     }
 
     // The usual statuses of a program ended by a signal, and no spot left

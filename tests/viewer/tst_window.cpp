@@ -1218,14 +1218,17 @@ void tst_Window::detailsShowTheWholeRecord_data()
 {
     QTest::addColumn<int>("row"); // of Single.ttf
     QTest::addColumn<bool>("byDoubleClick");
-    QTest::newRow("escaped Windows value, Enter") << 14 << false;
-    QTest::newRow("Macintosh value, double click") << 6 << true;
+    QTest::addColumn<QKeySequence>("close");
+    QTest::newRow("escaped Windows value, Enter, Escape") << 14 << false << QKeySequence(Qt::Key_Escape);
+    // The menu bar's Close acts on the details window while it is in front.
+    QTest::newRow("Macintosh value, double click, Ctrl+W") << 6 << true << QKeySequence(Qt::CTRL | Qt::Key_W);
 }
 
 void tst_Window::detailsShowTheWholeRecord()
 {
     QFETCH(int, row);
     QFETCH(bool, byDoubleClick);
+    QFETCH(QKeySequence, close);
     ShowAndFocusList();
     Window1 *window = Window1::Instance();
     myListBox *list = window->ListBox1();
@@ -1258,8 +1261,9 @@ void tst_Window::detailsShowTheWholeRecord()
     QVERIFY(flags.testFlag(QTextOption::ShowTabsAndSpaces));
     QVERIFY(flags.testFlag(QTextOption::ShowLineAndParagraphSeparators));
 
-    // Escape closes it, and the keys are the list's again.
-    QTest::keyClick(details->DecodedValue(), Qt::Key_Escape);
+    // Escape closes it, and so does Ctrl+W; the main window stays.
+    QTRY_VERIFY(details->isActiveWindow());
+    QTest::keyClick(details->DecodedValue(), close[0].key(), close[0].keyboardModifiers());
     QTRY_VERIFY(!window->Details());
     QVERIFY(window->isVisible());
     window->CheckBoxDecodeUnicode()->setChecked(true);

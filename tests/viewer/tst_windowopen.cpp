@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -147,6 +149,7 @@ private Q_SLOTS:
     void unreadableFileSaysWhy();
     void fileNameIsNotMarkup();
     void nextDropReplacesTheReason();
+    void slowReadSaysWhatItReads();
     void iconStaysTheApplications();
 
     void openIsTheFirstItemOfFile();
@@ -167,7 +170,9 @@ void tst_WindowOpen::initTestCase()
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setQuitOnLastWindowClosed(false);
     AFDKO::spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot");
-    QVERIFY2(QFileInfo(AFDKO::spot).isExecutable(), qPrintable(AFDKO::spot));
+    // The unprivileged copy reads no font and may not reach the build.
+    if (!qEnvironmentVariableIsSet("QUORVANE_LOCKED_FONT"))
+        QVERIFY2(QFileInfo(AFDKO::spot).isExecutable(), qPrintable(AFDKO::spot));
     QVERIFY(mDir.isValid());
 }
 
@@ -267,14 +272,51 @@ void tst_WindowOpen::failedReadSaysWhy()
 
 void tst_WindowOpen::unreadableFileSaysWhy()
 {
-    if (::geteuid() == 0)
-        QSKIP("permission bits do not bind root, and spot runs as the test's user");
-    const QString path = mDir.filePath(QStringLiteral("Locked.ttf"));
-    QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), path));
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+    // As root the permission bits do not bind: this one case runs again in a
+    // copy of the test, as "nobody", on a file made here that nobody may read.
+    if (::geteuid() == 0) {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString copy = dir.filePath(QStringLiteral("tst_windowopen"));
+        QVERIFY(QFile::copy(QStringLiteral("/proc/self/exe"), copy));
+        QVERIFY(::chmod(QFile::encodeName(copy).constData(), 0755) == 0);
+        const QString locked = dir.filePath(QStringLiteral("Locked.ttf"));
+        QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), locked));
+        QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVANE_LOCKED_FONT"), locked);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                QStringLiteral("--clear-groups"), copy,
+                                                QStringLiteral("unreadableFileSaysWhy")});
+        if (!child.waitForStarted(5000))
+            QSKIP("setpriv cannot be run here to drop root's privileges");
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        if (output.startsWith("setpriv:"))
+            QSKIP(qPrintable(QStringLiteral("setpriv cannot switch to an unprivileged user here: ")
+                             + QString::fromLocal8Bit(output).trimmed()));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : tst_WindowOpen::unreadableFileSaysWhy()"), output.constData());
+        return;
+    }
+
+    QString path = qEnvironmentVariable("QUORVANE_LOCKED_FONT");
+    if (path.isEmpty()) {
+        path = mDir.filePath(QStringLiteral("Locked.ttf"));
+        QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+    }
     NameTable table;
     QString reason;
     QVERIFY(!GetFontNames(path, table, &reason));
+    QVERIFY2(reason.contains(QStringLiteral("permission"), Qt::CaseInsensitive), qPrintable(reason));
     DropFile(path);
     ExpectListSays(QStringLiteral("Could not read “Locked.ttf”:\n%1").arg(reason));
     ExpectEmpty();
@@ -308,6 +350,35 @@ void tst_WindowOpen::nextDropReplacesTheReason()
     // No box was shown for the failure: cleanup checks that none arrived.
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(topLevels.begin(), topLevels.end(), [](QWidget *w) { return w->isVisible(); }), 1);
+}
+
+void tst_WindowOpen::slowReadSaysWhatItReads()
+{
+    // spot as a slow disk or a network folder makes it.
+    const QString slowSpot = mDir.filePath(QStringLiteral("slow-spot"));
+    QFile script(slowSpot);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 1\nexec '" + QFile::encodeName(AFDKO::spot) + "' \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    Window1 *window = Window1::Instance();
+    window->Document()->setSpotPath(slowSpot);
+    const auto restore = qScopeGuard([window] { window->Document()->setSpotPath(AFDKO::spot); });
+
+    window->OpenFile(Fixture(QStringLiteral("Single.ttf")));
+    // Neither the invitation nor an earlier file's words while it reads.
+    QVERIFY(window->ListHint()->isVisible());
+    QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Single.ttf”…"));
+    QVERIFY(window->Document()->isReading());
+    // A file chosen meanwhile is named at once.
+    window->OpenFile(Fixture(QStringLiteral("Trio.ttc")));
+    QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Trio.ttc”…"));
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Trio.ttc”…"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->Label1()->text(), QStringLiteral("Includes 3 fonts"), 10000);
+    QVERIFY(window->ListHint()->isHidden());
+    QCOMPARE(window->ListBox1()->accessibleDescription(), QString());
 }
 
 void tst_WindowOpen::iconStaysTheApplications()

@@ -9,6 +9,7 @@
 # Usage: tools/bench/library-bench.sh [FOLDER] [QUORVANE-NAMES]
 #   FOLDER          the library (default /usr/share/fonts), given as one folder
 #   QUORVANE-NAMES  the program to time (default build/bin/quorvane-names)
+# Environment: RUNS (default 5) runs of each command, TTX_RUNS (default 1).
 set -euo pipefail
 
 folder=${1:-/usr/share/fonts}
@@ -48,16 +49,20 @@ declare -a commands=(
 if command -v ftdump >/dev/null; then
   labels+=("ftdump -n loop"); commands+=("$(loop ftdump -n)")
 fi
-if command -v ttx >/dev/null; then
-  labels+=("ttx -t name loop"); commands+=("$(loop ttx -q -t name -o -)")
-fi
+# ttx takes a hundred times as long as the others: it is timed once, after
+# them, and only when TTX_RUNS is not 0.
+ttx_runs=${TTX_RUNS:-1}
 
 if command -v hyperfine >/dev/null; then
   args=()
   for i in "${!labels[@]}"; do args+=(-n "${labels[$i]}" "${commands[$i]}"); done
-  # ttx takes seconds per hundred files: fewer runs keep the bench short.
   hyperfine --shell=bash --warmup 1 --runs "$runs" --style basic --export-markdown "$work/table.md" "${args[@]}" >&2
   cat "$work/table.md"
+  if [ "$ttx_runs" != 0 ] && command -v ttx >/dev/null; then
+    hyperfine --shell=bash --runs "$ttx_runs" --style basic --export-markdown "$work/ttx.md" \
+      -n "ttx -t name loop" "$(loop ttx -q -t name -o -)" >&2
+    tail -n +3 "$work/ttx.md"
+  fi
 else
   for i in "${!labels[@]}"; do
     times=()

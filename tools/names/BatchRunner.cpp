@@ -4,6 +4,8 @@
 #include "NamesReader.h"
 #include "OutputStream.h"
 
+#include "names/NameChecker.h"
+
 #include <QTimer>
 
 BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputStream &err, QObject *parent)
@@ -12,8 +14,8 @@ BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputS
     , mOut(out)
     , mErr(err)
     , mWalker(options.paths)
-    , mText({PathWalker::ManyFiles(options.paths), !options.raw, options.explain})
-    , mJson({!options.raw, options.explain})
+    , mText({PathWalker::ManyFiles(options.paths), !options.raw, options.explain, options.check})
+    , mJson({!options.raw, options.explain, options.check})
 {
     for (int i = 0; i < options.jobs; ++i) {
         auto *reader = new NamesReader(this);
@@ -84,11 +86,22 @@ void BatchRunner::WriteReady()
     Finish(mSomeFailed ? 1 : 0);
 }
 
-void BatchRunner::Write(const NamesFile &file)
+void BatchRunner::Write(NamesFile &file)
 {
     if (!file.error.isEmpty()) {
         mSomeFailed = true;
         mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(file.path), file.error));
+    }
+    // Checked only when its turn comes, so no more than one file's problems
+    // are ever held.
+    if (mOptions.check) {
+        for (const NameTable::Font &font : file.table.fonts()) {
+            file.problems.append(NameChecker::CheckLines(font.lines));
+            for (const NameProblem &problem : std::as_const(file.problems.last())) {
+                if (problem.severity == NameProblem::Severity::Error)
+                    mSomeFailed = true;
+            }
+        }
     }
     if (mOptions.json)
         mOut.Write(QByteArrayView(mJson.Line(file)));

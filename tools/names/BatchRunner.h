@@ -37,7 +37,7 @@ private:
     void Fill();
     void Completed(qint64 sequence, const NamesFile &file);
     void WriteReady();
-    void Write(const NamesFile &file);
+    void Write(NamesFile &file);
     void Finish(int exitStatus);
 
     NamesOptions mOptions;

@@ -8,6 +8,29 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace {
+
+QJsonArray Problems(const QList<NameProblem> &problems)
+{
+    QJsonArray array;
+    for (const NameProblem &problem : problems) {
+        QJsonObject object{{QLatin1String("rule"), problem.rule},
+                           {QLatin1String("severity"), problem.severityName()},
+                           {QLatin1String("message"), problem.message}};
+        const QStringList ids = problem.idTexts();
+        if (ids.size() == 4) {
+            object.insert(QLatin1String("platformID"), ids.at(0));
+            object.insert(QLatin1String("encodingID"), ids.at(1));
+            object.insert(QLatin1String("languageID"), ids.at(2));
+            object.insert(QLatin1String("nameID"), ids.at(3));
+        }
+        array.append(object);
+    }
+    return array;
+}
+
+} // namespace
+
 JsonFormatter::JsonFormatter(const Style &style)
     : mStyle(style)
 {
@@ -41,9 +64,12 @@ QByteArray JsonFormatter::Line(const NamesFile &file) const
                 }
                 records.append(record);
             }
-            fonts.append(QJsonObject{{QLatin1String("index"), font.index},
-                                     {QLatin1String("fullName"), font.fullName},
-                                     {QLatin1String("records"), records}});
+            QJsonObject fontObject{{QLatin1String("index"), font.index},
+                                   {QLatin1String("fullName"), font.fullName},
+                                   {QLatin1String("records"), records}};
+            if (mStyle.problems)
+                fontObject.insert(QLatin1String("problems"), Problems(file.problems.value(font.index)));
+            fonts.append(fontObject);
         }
         root.insert(QLatin1String("fonts"), fonts);
     }

@@ -15,6 +15,7 @@ public:
     {
         bool decode = true;
         bool explain = false; // records gain what their IDs mean
+        bool problems = false; // fonts gain "problems", each font's checked
     };
 
     explicit JsonFormatter(const Style &style);

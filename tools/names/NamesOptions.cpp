@@ -19,7 +19,8 @@ const char kDescription[] =
     "the folder search, whatever --jobs is.\n"
     "\n"
     "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
-    "reason on standard error) or when standard output cannot be written;\n"
+    "reason on standard error), or with --check when a font breaks a rule\n"
+    "whose severity is \"error\", or when standard output cannot be written;\n"
     "2 for a usage error; 128 + N when ended by signal N.";
 
 constexpr int kMostJobs = 256;
@@ -46,11 +47,16 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                                     "mean: four more columns after the value, or the fields "
                                                     "platformMeaning, encodingMeaning, languageMeaning and "
                                                     "nameIDMeaning."));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Check each font against the name table's rules and print "
+                                                  "one line per problem instead of the records: file, font, "
+                                                  "platform, encoding, language and name ID, severity, message; "
+                                                  "with --json each font gains \"problems\"."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   QStringLiteral("Run up to N spots at once (default: the number of "
-                                                 "processors, %1 here).").arg(defaultJobs),
+                                                 "processors)."),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, json, raw, explain, jobs});
+    parser.addOptions({help, version, json, raw, explain, check, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
                                  QStringLiteral("PATH..."));
 
@@ -83,6 +89,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
     options.json = parser.isSet(json);
     options.raw = parser.isSet(raw);
     options.explain = parser.isSet(explain);
+    options.check = parser.isSet(check);
     options.jobs = qBound(1, defaultJobs, kMostJobs);
     if (parser.isSet(jobs)) {
         bool ok = false;

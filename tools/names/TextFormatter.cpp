@@ -15,6 +15,10 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
 {
     if (!file.error.isEmpty())
         return;
+    if (mStyle.problems) {
+        WriteProblems(file, out);
+        return;
+    }
     const QByteArray path = mStyle.withPath ? (LineEscape(file.path) + QLatin1Char('\t')).toUtf8() : QByteArray();
     QString line;
     for (const NameTable::Font &font : file.table.fonts()) {
@@ -32,6 +36,23 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
             out.WriteText(line);
             if (out.Failed())
                 return;
+        }
+    }
+}
+
+void TextFormatter::WriteProblems(const NamesFile &file, OutputStream &out) const
+{
+    const QString path = LineEscape(file.path);
+    for (qsizetype font = 0; font < file.problems.size(); ++font) {
+        // The label tells apart fonts without a full name or sharing one.
+        const QString fontLabel = LineEscape(file.table.label(int(font)));
+        for (const NameProblem &problem : file.problems.at(font)) {
+            QStringList ids = problem.idTexts();
+            while (ids.size() < 4)
+                ids << QString();
+            out.WriteText(path + QLatin1Char('\t') + fontLabel + QLatin1Char('\t') + ids.join(QLatin1Char('\t'))
+                          + QLatin1Char('\t') + problem.severityName() + QLatin1Char('\t')
+                          + LineEscape(problem.message) + QLatin1Char('\n'));
         }
     }
 }

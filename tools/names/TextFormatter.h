@@ -15,6 +15,9 @@ public:
         bool withPath = false; // lines start with the file's path and a tab
         bool decode = true;
         bool explain = false; // the IDs' meanings as four more columns
+        // One line per problem instead of the records: the file, the font,
+        // its IDs, the severity and the message.
+        bool problems = false;
     };
 
     explicit TextFormatter(const Style &style);
@@ -22,5 +25,7 @@ public:
     void Write(const NamesFile &file, OutputStream &out) const;
 
 private:
+    void WriteProblems(const NamesFile &file, OutputStream &out) const;
+
     Style mStyle;
 };
