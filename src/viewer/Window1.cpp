@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
@@ -656,6 +657,17 @@ bool Window1::_EditCheckNameTable_Action()
             activateWindow();
             mListBox1->setFocus(Qt::OtherFocusReason);
         });
+        // Below or beside the window where the screen has room, so the
+        // record a problem selects is in sight.
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QRect frame = frameGeometry();
+            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
+            if (!area.contains(box))
+                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
+            if (area.contains(box))
+                mProblemsDialog->move(box.topLeft());
+        }
     }
     ShowProblemsInDialog();
     mProblemsDialog->show();
