@@ -31,12 +31,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
@@ -729,7 +731,12 @@ void Window1::MenuBarSelected()
 
 bool Window1::ListHasFocus() const
 {
-    return ResponderChain::FirstResponder() == mListBox1;
+    const QWidget *first = ResponderChain::FirstResponder();
+    // Opened from the keyboard, the menu bar holds the focus itself while
+    // its menus are open; the items act on what had it before.
+    if (qobject_cast<const QMenuBar *>(first))
+        return mListBox1->FocusLeftForMenuBar();
+    return first == mListBox1;
 }
 
 bool Window1::_EditCopy_Action()
