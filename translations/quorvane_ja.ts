@@ -359,6 +359,50 @@
 
     <!-- New messages of the rules work go below this line. -->
     <!-- (rules) -->
+    <message id="LocalizedMenu.kCheckNameTable">
+        <source>Chec&amp;k Name Table…</source>
+        <translation>名前テーブルをチェック(&amp;K)…</translation>
+    </message>
+    <message id="NameProblemsDialog.kProblemText">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="NameProblemsDialog.kTitle">
+        <source>Check Name Table</source>
+        <translation>名前テーブルのチェック</translation>
+    </message>
+    <message id="NameProblemsDialog.kNoFont">
+        <source>No font is shown. Open a font file to check its name table.</source>
+        <translation>フォントが表示されていません。フォントファイルを開くと名前テーブルをチェックできます。</translation>
+    </message>
+    <message id="NameProblemsDialog.kNoProblems">
+        <source>The name table of this font follows every rule.</source>
+        <translation>このフォントの名前テーブルはすべての規則に従っています。</translation>
+    </message>
+    <message id="NameProblemsDialog.kCounts">
+        <source>Errors: %1, warnings: %2.</source>
+        <translation>エラー: %1 件、警告: %2 件。</translation>
+    </message>
+    <message id="NameProblemsDialog.kError">
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message id="NameProblemsDialog.kWarning">
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message id="NameProblemsDialog.kSeverityHeading">
+        <source>Severity</source>
+        <translation>重大度</translation>
+    </message>
+    <message id="NameProblemsDialog.kProblemHeading">
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message id="NameProblemsDialog.kListName">
+        <source>Problems of the name table</source>
+        <translation>名前テーブルの問題</translation>
+    </message>
     <message id="NameChecker.kNameOrder">
         <source>Records must be sorted by platform, encoding, language and name ID; this one comes after a record it should precede.</source>
         <translation>レコードはプラットフォーム、エンコーディング、言語、名前 ID の順に並んでいなければなりません。このレコードは、後に来るべきレコードの後にあります。</translation>

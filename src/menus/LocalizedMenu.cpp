@@ -61,6 +61,11 @@ QString kFind(const QString &lang)
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFind"), QStringLiteral("&Find\u2026"), lang);
 }
 
+QString kCheckNameTable(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kCheckNameTable"), QStringLiteral("Chec&k Name Table…"), lang);
+}
+
 QString kWindow(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kWindow"), QStringLiteral("&Window"), lang);

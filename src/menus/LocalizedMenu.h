@@ -20,6 +20,7 @@ QString kPaste(const QString &lang = {});
 QString kDelete(const QString &lang = {});
 QString kSelectAll(const QString &lang = {});
 QString kFind(const QString &lang = {});
+QString kCheckNameTable(const QString &lang = {});
 QString kWindow(const QString &lang = {});
 QString kMinimize(const QString &lang = {});
 QString kZoom(const QString &lang = {});

@@ -83,6 +83,7 @@ void MainMenuBar::Untitled1()
     Add<CocoaMenuItemSelectAll>(menu, QStringLiteral("EditSelectAll"), LocalizedMenu::kSelectAll(), QStringLiteral("Cmd+A"));
     Add<DesktopMenuItem>(menu, QStringLiteral("UntitledSeparator"), separator);
     Add<DesktopMenuItem>(menu, QStringLiteral("EditFind"), LocalizedMenu::kFind(), QStringLiteral("Cmd+F"));
+    Add<DesktopMenuItem>(menu, QStringLiteral("EditCheckNameTable"), LocalizedMenu::kCheckNameTable(), QStringLiteral("Cmd+K"));
 }
 
 void MainMenuBar::Untitled2()

@@ -351,13 +351,17 @@ void CheckMacWindows(Context &c)
 void CheckWhitespace(Context &c)
 {
     for (const Item &item : std::as_const(c.items)) {
-        QString text = item.text;
-        if (IsFreeText(item.record->nameID())) {
-            // A paragraph may well end its last line.
-            while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-                text.chop(1);
-        }
-        if (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+        const QString &text = item.text;
+        if (text.isEmpty())
+            continue;
+        // Paragraphs may begin and end with a line break, and a licence that
+        // ends with "org. " and a line break ends with the line break: only
+        // spaces at the very ends count there.
+        const bool freeText = IsFreeText(item.record->nameID());
+        const auto counts = [freeText](QChar ch) {
+            return ch.isSpace() && !(freeText && (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')));
+        };
+        if (counts(text.front()) || counts(text.back()))
             c.report(item, c.message());
     }
 }

@@ -2,10 +2,13 @@
 
 #include "viewer/ListAppearance.h"
 #include "viewer/ListPaintRules.h"
+#include "viewer/NameListModel.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -64,26 +67,40 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (!event || !view || event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
 
-    // A cell with a note of its own (what an ID means) shows the note.
-    const QString note = index.data(Qt::ToolTipRole).toString();
-    if (!note.isEmpty()) {
-        QToolTip::showText(event->globalPos(), note, view->viewport(), view->visualRect(index));
-        return true;
-    }
-
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     QStyle *style = view->style();
     const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
     const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - margins;
-    if (cell.text.isEmpty() || cell.fontMetrics.horizontalAdvance(cell.text) <= room) {
+    const bool cut = !cell.text.isEmpty() && cell.fontMetrics.horizontalAdvance(cell.text) > room;
+    // A cell's note: what an ID means, and what is wrong with the record.
+    const QString note = index.data(Qt::ToolTipRole).toString();
+    if (!cut && note.isEmpty()) {
         QToolTip::hideText();
         return true;
     }
     // As rich text the tooltip wraps a long value (a licence, a description)
     // instead of running off the screen; escaping keeps every character as is.
-    const QString tip = QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
-                            .arg(cell.text.toHtmlEscaped());
+    QStringList paragraphs;
+    if (cut)
+        paragraphs << cell.text;
+    if (!note.isEmpty())
+        paragraphs << note;
+    QString tip;
+    for (const QString &paragraph : std::as_const(paragraphs))
+        tip += QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(paragraph.toHtmlEscaped());
     QToolTip::showText(event->globalPos(), tip, view->viewport(), view->visualRect(index));
     return true;
+}
+
+void ListCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() != 0 || index.data(NameListModel::kProblemRole).toString().isEmpty())
+        return;
+    const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
+    const int side = style->pixelMetric(QStyle::PM_SmallIconSize, option, option->widget);
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->icon = style->standardIcon(QStyle::SP_MessageBoxWarning, option, option->widget);
+    option->decorationSize = QSize(side, side);
 }

@@ -13,10 +13,16 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
-    // A text cut short by its column shows in full as a tooltip.
+    // A text cut short by its column shows in full as a tooltip; a record
+    // with a problem shows the problem there too.
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+protected:
+    // A record with a problem carries the warning mark in its first cell.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+public:
     // Fills the background of a row that has no record (below the last one),
     // so the stripes continue to the bottom of the list.
     static void PaintEmptyRow(QPainter *painter, const QRect &rowRect, int row, bool dark);

@@ -46,12 +46,18 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return int(mAlignments.at(index.column()) | Qt::AlignVCenter);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        if (mCellNote) {
-            const QString note = mCellNote(*this, index.row(), index.column());
-            if (!note.isEmpty())
-                return note;
+        {
+            // What the cell means first, then what is wrong with the record.
+            QString note = mCellNote ? mCellNote(*this, index.row(), index.column()) : QString();
+            const QString &problems = mProblems.at(index.row());
+            if (!problems.isEmpty())
+                note = note.isEmpty() ? problems : note + QLatin1Char('\n') + problems;
+            return note.isEmpty() ? QVariant() : QVariant(note);
         }
-        return {};
+    case kProblemRole: {
+        const QString &problems = mProblems.at(index.row());
+        return problems.isEmpty() ? QVariant() : QVariant(problems);
+    }
     default:
         return {};
     }
@@ -129,11 +135,13 @@ void NameListModel::Reorder(Less less)
     QVector<QString> cells(mCells.size());
     QVector<QString> tags(mTags.size());
     QVector<int> addedAs(mRowCount);
+    QVector<QString> problems(mProblems.size());
     QVector<int> newRowOf(mRowCount);
     for (int row = 0; row < mRowCount; ++row) {
         const int from = positions.at(row);
         newRowOf[from] = row;
         addedAs[row] = mAddedAs.at(from);
+        problems[row] = std::move(mProblems[from]);
         for (int c = 0; c < mColumns; ++c) {
             cells[At(row, c)] = std::move(mCells[At(from, c)]);
             tags[At(row, c)] = std::move(mTags[At(from, c)]);
@@ -142,6 +150,7 @@ void NameListModel::Reorder(Less less)
     mCells = std::move(cells);
     mTags = std::move(tags);
     mAddedAs = std::move(addedAs);
+    mProblems = std::move(problems);
     if (mLastAddedRow >= 0)
         mLastAddedRow = newRowOf.at(mLastAddedRow);
 
@@ -163,6 +172,7 @@ void NameListModel::RemoveAllRows()
     mCells = {};
     mTags = {};
     mAddedAs = {};
+    mProblems = {};
     mRowCount = 0;
     mLastAddedRow = -1;
     endResetModel();
@@ -176,6 +186,7 @@ void NameListModel::AppendCells(const QStringList &cells)
         mCells.append(QString());
     mAddedAs.append(mRowCount);
     ++mRowCount;
+    mProblems.resize(mRowCount);
 }
 
 void NameListModel::AddRow(const QStringList &cells)
@@ -249,6 +260,20 @@ void NameListModel::SetCellTextsOfColumn(int column, const QStringList &texts)
     for (int row = 0; row < count; ++row)
         mCells[At(row, column)] = texts.at(row);
     Q_EMIT dataChanged(index(0, column), index(count - 1, column), {Qt::DisplayRole});
+}
+
+QString NameListModel::RowProblemsAt(int row) const
+{
+    return IsCell(row, 0) ? mProblems.at(row) : QString();
+}
+
+void NameListModel::SetRowProblemsAt(int row, const QString &problems)
+{
+    if (!IsCell(row, 0))
+        return;
+    mProblems[row] = problems;
+    Q_EMIT dataChanged(index(row, 0), index(row, mColumns - 1),
+                       {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kProblemRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const

@@ -14,6 +14,9 @@ class NameListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // What a row's problems read as, for a view that marks such rows.
+    static constexpr int kProblemRole = Qt::UserRole + 1;
+
     // The headings of the record list, one per field of a name record.
     static QStringList RecordHeadings();
 
@@ -56,6 +59,12 @@ public:
     // notification, so switching what a column shows costs one repaint.
     void SetCellTextsOfColumn(int column, const QStringList &texts);
 
+    // What is wrong with a row's record, for its tooltip, its accessible
+    // description and its mark; empty for a sound record. Travels with its
+    // row when the list is sorted.
+    QString RowProblemsAt(int row) const;
+    void SetRowProblemsAt(int row, const QString &problems);
+
     Qt::Alignment ColumnAlignmentAt(int column) const;
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
 
@@ -76,6 +85,7 @@ private:
     QVector<int> mAddedAs; // per row, its place in the order of adding
     QVector<SortKey> mSortKeys; // per column; empty for text
     CellNote mCellNote;
+    QVector<QString> mProblems; // one per row
     int mRowCount = 0;
     int mLastAddedRow = -1;
 };

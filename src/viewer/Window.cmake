@@ -6,4 +6,5 @@ target_sources(quorvane_gui PRIVATE
   Window1.cpp Window1.h
   RecordDetails.cpp RecordDetails.h
   EdgeLockLayout.cpp EdgeLockLayout.h
+  NameProblemsDialog.cpp NameProblemsDialog.h
 )

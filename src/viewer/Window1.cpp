@@ -4,6 +4,7 @@
 #include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
 #include "menus/LocalizedMenu.h"
+#include "names/NameChecker.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
 #include "menus/ResponderChain.h"
@@ -11,6 +12,8 @@
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
+#include "viewer/NameListModel.h"
+#include "viewer/NameProblemsDialog.h"
 #include "viewer/RecordDetails.h"
 #include "viewer/myListBox.h"
 
@@ -31,11 +34,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -348,6 +353,8 @@ void Window1::AddMenuHandlers()
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditFind"),
                                  [this] { return _EditFind_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCheckNameTable"),
+                                 [this] { return _EditCheckNameTable_Action(); });
 }
 
 QAction *Window1::MenuItem(const QString &name) const
@@ -563,26 +570,99 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     mListBox1->SortByColumn(sortColumn, sortOrder);
     const QStringList &lines = dicNameTable.font(index).lines;
     if (lines.isEmpty()) {
+        CheckNameTable(index, lines, {});
         MenuBarSelected();
         return;
     }
 
     QList<QStringList> rows;
     rows.reserve(lines.size());
-    for (const QString &line : lines) {
-        QStringList fields = NameTable::Fields(line);
-        if (!fields.isEmpty())
-            rows.append(std::move(fields));
-    }
     const int first = mListBox1->LastRowIndex() + 1;
+    QList<int> rowOfLine(lines.size(), -1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList fields = NameTable::Fields(lines.at(i));
+        if (!fields.isEmpty()) {
+            rowOfLine[i] = first + int(rows.size());
+            rows.append(std::move(fields));
+        }
+    }
     mListBox1->AddRows(rows);
     // The raw value rides with its row, so decoding can always start over
     // from what the font says.
     for (int i = 0; i < rows.size(); ++i)
         mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
+    // While the rows still stand in the records' order.
+    CheckNameTable(index, lines, rowOfLine);
     mListBox1->SortByColumn(sortColumn, sortOrder);
     RunDecode();
     MenuBarSelected();
+}
+
+void Window1::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
+{
+    mProblems = NameChecker::CheckLines(lines);
+    mCheckedFont = font;
+    NameListModel *model = mListBox1->Model();
+    // The record's place in the font rides with its row, so a problem finds
+    // its row however the list is sorted.
+    for (qsizetype i = 0; i < rowOfLine.size(); ++i) {
+        if (rowOfLine.at(i) >= 0)
+            model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
+    }
+    QMap<int, QStringList> texts;
+    for (const NameProblem &problem : std::as_const(mProblems)) {
+        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size())
+            texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
+    }
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (rowOfLine.at(it.key()) >= 0)
+            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')));
+    }
+    ShowProblemsInDialog();
+}
+
+void Window1::ShowProblemsInDialog()
+{
+    if (!mProblemsDialog)
+        return;
+    const QString label = mCheckedFont >= 0 ? dicNameTable.label(mCheckedFont) : QString();
+    mProblemsDialog->SetProblems(label, mCheckedFont >= 0 ? mProblems : QList<NameProblem>());
+}
+
+void Window1::SelectRecord(int recordIndex)
+{
+    if (recordIndex < 0)
+        return;
+    const QString tag = QString::number(recordIndex);
+    const int last = mListBox1->LastRowIndex();
+    for (int row = 0; row <= last; ++row) {
+        if (mListBox1->CellTagAt(row, 0) == tag) {
+            mListBox1->selectRow(row);
+            mListBox1->scrollTo(mListBox1->Model()->index(row, 0));
+            return;
+        }
+    }
+}
+
+bool Window1::_EditCheckNameTable_Action()
+{
+    if (!mProblemsDialog) {
+        mProblemsDialog = new NameProblemsDialog(this);
+        connect(mProblemsDialog, &NameProblemsDialog::ProblemChosen, this, &Window1::SelectRecord);
+        connect(mProblemsDialog, &NameProblemsDialog::ProblemActivated, this, [this](int recordIndex) {
+            SelectRecord(recordIndex);
+            if (recordIndex < 0)
+                return;
+            activateWindow();
+            mListBox1->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    ShowProblemsInDialog();
+    mProblemsDialog->show();
+    mProblemsDialog->raise();
+    mProblemsDialog->activateWindow();
+    mProblemsDialog->ProblemList()->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Window1::RunDecode()
@@ -835,6 +915,9 @@ void Window1::Reset()
 {
     mPopupMenu1->clear();
     mListBox1->RemoveAllRows();
+    mProblems.clear();
+    mCheckedFont = -1;
+    ShowProblemsInDialog();
     mLabel1->setText(QString());
     NameFontPopup();
     SetListHint(kDropHint(), QPalette::PlaceholderText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "names/NameProblem.h"
+
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
@@ -24,6 +26,8 @@ class RecordDetails;
 // The viewer window. There is one, made on first use by Instance(). A file
 // dropped on it is read with spot, and the name records of one of its fonts
 // at a time are listed.
+class NameProblemsDialog;
+
 class Window1 : public QMainWindow
 {
     Q_OBJECT
@@ -103,6 +107,7 @@ public:
     WINDOW1_MENU_ITEM(UntitledSeparator2)
     WINDOW1_MENU_ITEM(EditMenu)
     WINDOW1_MENU_ITEM(EditFind)
+    WINDOW1_MENU_ITEM(EditCheckNameTable)
     WINDOW1_MENU_ITEM(UntitledSeparator)
     WINDOW1_MENU_ITEM(EditSelectAll)
     WINDOW1_MENU_ITEM(EditClear)
@@ -162,6 +167,13 @@ private:
     void ShowListContextMenu(const QPoint &viewportPos);
     void ShowRecordDetails(int row);
     bool _FileOpen_Action();
+    bool _EditCheckNameTable_Action();
+
+    // Checks the font just listed: marks its records' rows and refreshes the
+    // problem list. rowOfLine gives each record line's row, or -1.
+    void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
+    void ShowProblemsInDialog();
+    void SelectRecord(int recordIndex);
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
 
@@ -179,6 +191,10 @@ private:
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
+    QPointer<NameProblemsDialog> mProblemsDialog;
+    // The problems of the font shown, and which font that is (-1: none).
+    QList<NameProblem> mProblems;
+    int mCheckedFont = -1;
     bool mOpened = false;
     FontDocument *mDocument = nullptr;
     // A read that ends quickly shows no busy cursor at all.

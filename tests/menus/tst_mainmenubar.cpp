@@ -62,6 +62,7 @@ void tst_MainMenuBar::localizedConstants_data()
     QTest::newRow("kAdjustPosition") << LocalizedMenu::kAdjustPosition() << "&Adjust Position" << "位置を調整(&A)";
     QTest::newRow("kBringAllToFront") << LocalizedMenu::kBringAllToFront() << "&Bring All to Front" << "すべてを手前に移動(&B)";
     QTest::newRow("kFind") << LocalizedMenu::kFind() << "&Find…" << "検索(&F)…";
+    QTest::newRow("kCheckNameTable") << LocalizedMenu::kCheckNameTable() << "Chec&k Name Table…" << "名前テーブルをチェック(&K)…";
     QTest::newRow("kHelp") << LocalizedMenu::kHelp() << "&Help" << "ヘルプ(&H)";
     QTest::newRow("kLang") << LocalizedMenu::kLang() << "en" << "ja";
     QTest::newRow("AFDKO.kQuit") << AFDKO::kQuit() << "Quit" << "終了";
@@ -113,6 +114,7 @@ void tst_MainMenuBar::tree_data()
     row("EditSelectAll", "EditMenu", "CocoaMenuItemSelectAll", "Select &All", "すべてを選択(&A)", "Ctrl+A", true, none);
     row("UntitledSeparator", "EditMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("EditFind", "EditMenu", "DesktopMenuItem", "&Find…", "検索(&F)…", "Ctrl+F", true, none);
+    row("EditCheckNameTable", "EditMenu", "DesktopMenuItem", "Chec&k Name Table…", "名前テーブルをチェック(&K)…", "Ctrl+K", true, none);
     row("WindowMenu", "", "QMenu", "&Window", "ウインドウ(&W)", "", true, none);
     row("UntitledSeparator2", "WindowMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("WindowMinimize", "WindowMenu", "MenuItemMinimize", "&Minimize", "最小化(&M)", "Ctrl+M", true, none);

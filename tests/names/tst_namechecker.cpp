@@ -170,6 +170,9 @@ private Q_SLOTS:
         QTest::newRow("trailing escaped space") << With({Mac(1, "Quorvane\\20")}) << "value-whitespace" << 0;
         QTest::newRow("inner space") << With({Win(4, "Quorvane  Regular")}) << "value-whitespace" << kNotCaught;
         QTest::newRow("copyright ends its line") << Clean() << "value-whitespace" << kNotCaught;
+        QTest::newRow("licence's last line ends in a space") << With({Win(13, "Licence text. \\000a")})
+                                                             << "value-whitespace" << kNotCaught;
+        QTest::newRow("licence ends in a space") << With({Win(13, "Licence text. ")}) << "value-whitespace" << 12;
 
         QTest::newRow("empty") << With({Win(8, "")}) << "value-empty" << 12;
         QTest::newRow("one character") << With({Win(8, "Q")}) << "value-empty" << kNotCaught;

@@ -14,3 +14,7 @@ set_property(TEST tst_windowtexts APPEND PROPERTY ENVIRONMENT
 add_test(NAME tst_windowtexts_ja COMMAND tst_windowtexts)
 set_tests_properties(tst_windowtexts_ja PROPERTIES ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config-tst_windowtexts_ja;LANG=ja_JP.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=;QUORVANE_EXPECTED_LANG=ja")
+
+# The name-table check in the window: marks, Edit > Check Name Table…, the
+# problem list.
+quorvane_add_test(tst_namecheck SOURCES tst_namecheck.cpp LIBS quorvane_gui)
