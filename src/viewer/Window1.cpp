@@ -30,14 +30,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QActionGroup>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
@@ -656,6 +659,17 @@ bool Window1::_EditCheckNameTable_Action()
             activateWindow();
             mListBox1->setFocus(Qt::OtherFocusReason);
         });
+        // Below or beside the window where the screen has room, so the
+        // record a problem selects is in sight.
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QRect frame = frameGeometry();
+            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
+            if (!area.contains(box))
+                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
+            if (area.contains(box))
+                mProblemsDialog->move(box.topLeft());
+        }
     }
     ShowProblemsInDialog();
     mProblemsDialog->show();
@@ -709,7 +723,12 @@ void Window1::MenuBarSelected()
 
 bool Window1::ListHasFocus() const
 {
-    return ResponderChain::FirstResponder() == mListBox1;
+    const QWidget *first = ResponderChain::FirstResponder();
+    // Opened from the keyboard, the menu bar holds the focus itself while
+    // its menus are open; the items act on what had it before.
+    if (qobject_cast<const QMenuBar *>(first))
+        return mListBox1->FocusLeftForMenuBar();
+    return first == mListBox1;
 }
 
 bool Window1::_EditCopy_Action()

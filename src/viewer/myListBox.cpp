@@ -362,6 +362,7 @@ void myListBox::contextMenuEvent(QContextMenuEvent *event)
 
 void myListBox::focusInEvent(QFocusEvent *event)
 {
+    mFocusLeftForMenuBar = false;
     QTableView::focusInEvent(event);
     // The selection and the frame change colour with the focus.
     viewport()->update();
@@ -370,6 +371,7 @@ void myListBox::focusInEvent(QFocusEvent *event)
 
 void myListBox::focusOutEvent(QFocusEvent *event)
 {
+    mFocusLeftForMenuBar = event->reason() == Qt::MenuBarFocusReason;
     QTableView::focusOutEvent(event);
     viewport()->update();
     update();

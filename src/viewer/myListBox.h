@@ -59,6 +59,9 @@ public:
     // goes back to the order the records were added in.
     void SortByColumn(int column, Qt::SortOrder order);
     int SortColumn() const;
+    // Whether the list gave the focus to the menu bar (Alt, F10) and has not
+    // had it back: the menus then act on the list.
+    bool FocusLeftForMenuBar() const { return mFocusLeftForMenuBar; }
     Qt::SortOrder SortOrder() const;
 
 Q_SIGNALS:
@@ -88,4 +91,5 @@ private:
     NameListModel *mModel;
     RecordFilter *mFilter;
     ListHeaderView *mHeader;
+    bool mFocusLeftForMenuBar = false;
 };

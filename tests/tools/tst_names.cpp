@@ -16,6 +16,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -593,6 +595,33 @@ private Q_SLOTS:
         QCOMPARE(spots.size(), 2);
         for (const QByteArray &spot : spots)
             QVERIFY2(!Running(pid_t(spot.toInt())), spot.constData());
+    }
+
+    // A reader that stops reading leaves the tool blocked in a write: a
+    // stop signal must still end it.
+    void stopWhileOutputIsBlocked()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("out");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        QProcess process;
+        process.setStandardOutputFile(fifo);
+        process.start(kNames, {Font("Many.ttf")}); // some 180 KB of text
+        QVERIFY(process.waitForStarted());
+        const auto queued = [reader] {
+            int bytes = 0;
+            return ::ioctl(reader, FIONREAD, &bytes) == 0 ? bytes : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(queued() >= 60 * 1024, 10000);
+        QVERIFY(process.state() == QProcess::Running);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        const bool finished = process.waitForFinished(5000);
+        ::close(reader);
+        QVERIFY2(finished, "quorvane-names did not stop within 5 s of SIGTERM");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGTERM);
     }
 
     // The text output repeats the full name on every line: about a gigabyte

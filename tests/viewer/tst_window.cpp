@@ -1045,6 +1045,17 @@ void tst_Window::copyItemFollowsTheFocus()
     Keys(QKeySequence(Qt::Key_Down));
     QVERIFY(copy->isEnabled());
 
+    // The menu opened from the keyboard takes the focus for itself, and
+    // still copies the record.
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(copy->isEnabled());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    window->activateWindow();
+    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+
     // On the popup the record is not what Copy would copy.
     QTest::keyClick(Focus(), Qt::Key_Tab);
     QCOMPARE(Focus(), static_cast<QWidget *>(window->PopupMenu1()));

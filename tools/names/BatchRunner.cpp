@@ -81,7 +81,9 @@ void BatchRunner::WriteReady()
             return;
         }
     }
-    if (mFinished || !mWalkOver || mNextToWrite < mNextSequence)
+    // A stop signal cut a write short: its own handling, next in the event
+    // loop, ends the batch with the signal's status.
+    if (mFinished || mOut.Stopped() || !mWalkOver || mNextToWrite < mNextSequence)
         return;
     Finish(mSomeFailed ? 1 : 0);
 }

@@ -18,7 +18,7 @@ OutputStream::~OutputStream()
 
 void OutputStream::Write(QByteArrayView bytes)
 {
-    if (Failed())
+    if (Failed() || mStopped)
         return;
     if (mBuffer.size() + bytes.size() <= mBufferSize) {
         mBuffer.append(bytes);
@@ -35,7 +35,7 @@ void OutputStream::Write(QByteArrayView bytes)
 
 bool OutputStream::Flush()
 {
-    if (Failed())
+    if (Failed() || mStopped)
         return false;
     const bool ok = WriteOut(mBuffer.constData(), mBuffer.size());
     mBuffer.clear();
@@ -45,10 +45,20 @@ bool OutputStream::Flush()
 bool OutputStream::WriteOut(const char *data, qsizetype size)
 {
     while (size > 0) {
+        // A signal that came during a partial write left no error to see.
+        if (mStopRequested && mStopRequested()) {
+            mStopped = true;
+            return false;
+        }
         const ssize_t written = ::write(mFd, data, size_t(size));
         if (written < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
+                if (mStopRequested && mStopRequested()) {
+                    mStopped = true;
+                    return false;
+                }
                 continue;
+            }
             mError = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }

@@ -23,6 +23,12 @@ public:
     bool Flush();
 
     bool Failed() const { return !mError.isNull(); }
+
+    // Asked when a write is interrupted by a signal: answering true ends the
+    // writing (everything further is dropped, without an error), since the
+    // program is about to stop. Otherwise the write goes on.
+    void SetStopCheck(bool (*stopRequested)()) { mStopRequested = stopRequested; }
+    bool Stopped() const { return mStopped; }
     // The system's words for the failure ("No space left on device").
     QString Error() const { return mError; }
 
@@ -33,4 +39,6 @@ private:
     qsizetype mBufferSize;
     QByteArray mBuffer;
     QString mError;
+    bool (*mStopRequested)() = nullptr;
+    bool mStopped = false;
 };

@@ -12,10 +12,12 @@ namespace {
 // The handler only writes the signal's number into a socket; the event loop
 // reads it from there, where anything may be done.
 int g_sockets[2] = {-1, -1};
+volatile sig_atomic_t g_requested = 0;
 
 void WriteSignalNumber(int signalNumber)
 {
     const int savedErrno = errno;
+    g_requested = 1;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t written = ::write(g_sockets[0], &byte, 1);
     errno = savedErrno;
@@ -40,7 +42,9 @@ StopSignals::StopSignals(QObject *parent)
     struct sigaction action = {};
     action.sa_handler = WriteSignalNumber;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    // No SA_RESTART: a write blocked on a full pipe that nobody reads must
+    // return, or the signal would wait for the reader.
+    action.sa_flags = 0;
     for (const int signalNumber : kSignals) {
         // A signal the caller chose to ignore (nohup, a shell's background
         // job) stays ignored.
@@ -68,6 +72,11 @@ StopSignals::~StopSignals()
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);
     g_sockets[0] = g_sockets[1] = -1;
+}
+
+bool StopSignals::Requested()
+{
+    return g_requested != 0;
 }
 
 void StopSignals::ReadPending()

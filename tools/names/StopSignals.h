@@ -14,6 +14,10 @@ public:
     explicit StopSignals(QObject *parent = nullptr);
     ~StopSignals() override;
 
+    // Whether a stop signal has arrived, also before the event loop has seen
+    // it: safe to ask from a write that the signal interrupted.
+    static bool Requested();
+
 Q_SIGNALS:
     void Received(int signalNumber);
 

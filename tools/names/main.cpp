@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
 
     BatchRunner batch(options, out, err);
     StopSignals signals;
+    out.SetStopCheck(&StopSignals::Requested);
     QObject::connect(&signals, &StopSignals::Received, &batch,
                      [&batch](int signalNumber) { batch.Stop(128 + signalNumber); });
     QObject::connect(&batch, &BatchRunner::Finished, &app, [](int status) { QCoreApplication::exit(status); });
