@@ -99,6 +99,20 @@ int main(int argc, char *argv[])
     Window1 *window = Window1::Instance();
     // A drop returns at once; the read ends in the event loop.
     FontDocument *document = window->Document();
+    // The repaints and layouts the steps of the last round left behind, on
+    // their own line, so that the next step to run an event loop does not
+    // take them for its own.
+    suite.add(QStringLiteral("pending events"), [] { QCoreApplication::processEvents(); });
+    // The document alone, as the window and quorvane-names read: spot run
+    // from the event loop, its dump parsed on a worker thread.
+    FontDocument alone;
+    suite.add(QStringLiteral("document read"), [&] {
+        QEventLoop loop;
+        QObject::connect(&alone, &FontDocument::Finished, &loop, &QEventLoop::quit);
+        alone.read(file);
+        if (alone.isReading())
+            loop.exec();
+    });
     suite.add(QStringLiteral("window drop"), [&] {
         QEventLoop loop;
         QObject::connect(document, &FontDocument::Finished, &loop, &QEventLoop::quit);
@@ -141,6 +155,8 @@ int main(int argc, char *argv[])
               .arg(runs));
     Print(suite.report());
     Print(QStringLiteral("ratio (window drop - spot) / spot: %1\n").arg(spot > 0 ? windowWork / spot : 0.0, 0, 'f', 3));
+    Print(QStringLiteral("ratio (document read - spot) / spot: %1\n")
+              .arg(spot > 0 ? (suite.median(QStringLiteral("document read")) - spot) / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio find keystroke / spot: %1\n")
               .arg(spot > 0 ? suite.median(QStringLiteral("find keystroke")) / spot : 0.0, 0, 'f', 3));
