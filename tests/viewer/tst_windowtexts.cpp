@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void hints();
     void openDialog();
     void aboutBox();
+    void aboutBoxKeys_data();
+    void aboutBoxKeys();
     void cleanupTestCase();
 };
 
@@ -206,6 +209,35 @@ void tst_WindowTexts::aboutBox()
              qPrintable(box->informativeText()));
     QVERIFY(box->informativeText().contains(Expect("The Quorvane developers", "Quorvane 開発者")));
     box->close();
+}
+
+void tst_WindowTexts::aboutBoxKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    // The menu bar's key equivalents act in the box as in the window.
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void tst_WindowTexts::aboutBoxKeys()
+{
+    QFETCH(QKeySequence, keys);
+    auto *app = qobject_cast<App *>(qApp);
+    QVERIFY(app->_AppAbout_Action());
+    QMessageBox *box = nullptr;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (auto *found = qobject_cast<QMessageBox *>(widget); found && found->isVisible())
+            box = found;
+    }
+    QVERIFY(box);
+    box->activateWindow();
+    QTRY_VERIFY(box->isActiveWindow());
+    QPointer<QMessageBox> watched(box);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                    keys[0].key(), keys[0].keyboardModifiers());
+    QTRY_VERIFY(!watched || !watched->isVisible());
+    QVERIFY(Window1::Instance()->isVisible());
 }
 
 void tst_WindowTexts::cleanupTestCase()
