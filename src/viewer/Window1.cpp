@@ -17,6 +17,7 @@
 #include "viewer/RecordDetails.h"
 #include "viewer/myListBox.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -640,8 +641,15 @@ void Window1::SelectRecord(int recordIndex)
     const int last = mListBox1->LastRowIndex();
     for (int row = 0; row <= last; ++row) {
         if (mListBox1->CellTagAt(row, 0) == tag) {
-            mListBox1->selectRow(row);
-            mListBox1->scrollTo(mListBox1->Model()->index(row, 0));
+            // The list shows its records through Find's filter; a record the
+            // find text hides cannot be selected.
+            QModelIndex shown = mListBox1->Model()->index(row, 0);
+            if (const auto *filter = qobject_cast<const QAbstractProxyModel *>(mListBox1->model()))
+                shown = filter->mapFromSource(shown);
+            if (!shown.isValid())
+                return;
+            mListBox1->selectRow(shown.row());
+            mListBox1->scrollTo(shown);
             return;
         }
     }

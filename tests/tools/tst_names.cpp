@@ -406,6 +406,9 @@ private Q_SLOTS:
         QVERIFY((deep + relative).size() > PATH_MAX);
 
         const Run run = Names({"--", "-dash.ttf", relative + "/Deep.ttf"}, kNames, deep);
+        // Removed by rm, which walks by folder handles: the temporary
+        // folder's own clean-up goes by whole paths, which are too long here.
+        QCOMPARE(QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), deep}), 0);
         QVERIFY2(run.err.isEmpty(), run.err.constData());
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = Lines(run.out);

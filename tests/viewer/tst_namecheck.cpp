@@ -159,6 +159,28 @@ private Q_SLOTS:
         QVERIFY(!dialog->isVisible());
     }
 
+    // With a find text the list shows fewer rows: a problem still selects
+    // its own record among them.
+    void choosingAProblemWhileFinding()
+    {
+        Open(QStringLiteral("CheckedFlawed.ttf"));
+        myListBox *list = Window1::Instance()->ListBox1();
+        list->SetFindText(QStringLiteral("Flawed"));
+        QVERIFY(list->ShownRowCount() < list->LastRowIndex() + 1);
+        NameProblemsDialog *dialog = PressCtrlK();
+        QVERIFY(dialog);
+        QTreeWidget *problems = dialog->ProblemList();
+        const QList<QTreeWidgetItem *> found =
+            problems->findItems(QStringLiteral("The PostScript name is 66"), Qt::MatchStartsWith, 5);
+        QCOMPARE(found.size(), 1);
+        problems->setCurrentItem(found.first());
+        const int row = list->SelectedRowIndex();
+        QVERIFY(row >= 0);
+        QCOMPARE(QStringList({list->CellTextAt(row, 0), list->CellTextAt(row, 3)}), QStringList({"3", "6"}));
+        list->SetFindText(QString());
+        dialog->close();
+    }
+
     // The list follows the font the window shows: a clean font has nothing
     // to list and no marks.
     void cleanFontHasNothingToList()
