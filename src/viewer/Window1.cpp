@@ -920,7 +920,11 @@ bool Window1::_FileOpen_Action()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({kFontFiles() + QStringLiteral(" (*.ttf *.otf *.ttc *.otc)"),
+    // GTK's dialog matches patterns case by case, and fonts from Windows are
+    // often named "ARIAL.TTF"; the list of patterns is left out of sight, as
+    // GTK's dialog does anyway.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilters({kFontFiles() + QStringLiteral(" (*.ttf *.otf *.ttc *.otc *.TTF *.OTF *.TTC *.OTC)"),
                             kAllFiles() + QStringLiteral(" (*)")});
     dialog->setDirectory(OpenDialogFolder());
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {

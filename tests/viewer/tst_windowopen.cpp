@@ -442,9 +442,9 @@ void tst_WindowOpen::openThroughTheDialog()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Font"));
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-    QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("Font files (*.ttf *.otf *.ttc *.otc)"),
+    QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("Font files (*.ttf *.otf *.ttc *.otc *.TTF *.OTF *.TTC *.OTC)"),
                                                  QStringLiteral("All files (*)")}));
-    QCOMPARE(dialog->selectedNameFilter(), dialog->nameFilters().constFirst());
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Font files"));
     QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(folder).canonicalPath());
 
     TypeIntoDialog(dialog, fixture);

@@ -178,7 +178,7 @@ void tst_WindowTexts::openDialog()
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), Expect("Open Font", "フォントを開く"));
-    QCOMPARE(dialog->nameFilters(), (QStringList{Expect("Font files", "フォントファイル") + " (*.ttf *.otf *.ttc *.otc)",
+    QCOMPARE(dialog->nameFilters(), (QStringList{Expect("Font files", "フォントファイル") + " (*.ttf *.otf *.ttc *.otc *.TTF *.OTF *.TTC *.OTC)",
                                                  Expect("All files", "すべてのファイル") + " (*)"}));
     // Qt's own parts of the dialog speak the same language.
     auto *buttons = dialog->findChild<QDialogButtonBox *>();
