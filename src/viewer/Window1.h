@@ -94,35 +94,15 @@ public:
     qint64 Height() const;
     void SetContentSize(int width, int height);
 
-    WINDOW1_MENU_ITEM(HelpMenu)
-    WINDOW1_MENU_ITEM(WindowMenu)
-    WINDOW1_MENU_ITEM(UntitledSeparator1)
-    WINDOW1_MENU_ITEM(UntitledSeparator0)
-    WINDOW1_MENU_ITEM(WindowBringAlltoFront)
-    WINDOW1_MENU_ITEM(WindowSeparator1)
+    // The menu bar's items that the window's users reach through it; any
+    // other is found by name in MainMenuBar.
     WINDOW1_MENU_ITEM(WindowAdjustPosition)
-    WINDOW1_MENU_ITEM(UntitledSeparator4)
-    WINDOW1_MENU_ITEM(WindowZoom)
-    WINDOW1_MENU_ITEM(WindowMinimize)
-    WINDOW1_MENU_ITEM(UntitledSeparator2)
-    WINDOW1_MENU_ITEM(EditMenu)
     WINDOW1_MENU_ITEM(EditFind)
-    WINDOW1_MENU_ITEM(EditCheckNameTable)
-    WINDOW1_MENU_ITEM(UntitledSeparator)
-    WINDOW1_MENU_ITEM(EditSelectAll)
-    WINDOW1_MENU_ITEM(EditClear)
-    WINDOW1_MENU_ITEM(EditPaste)
     WINDOW1_MENU_ITEM(EditCopyNameValue)
     WINDOW1_MENU_ITEM(EditCopy)
-    WINDOW1_MENU_ITEM(EditCut)
-    WINDOW1_MENU_ITEM(EditSeparator1)
     WINDOW1_MENU_ITEM(EditRedo)
-    WINDOW1_MENU_ITEM(EditUndo)
     WINDOW1_MENU_ITEM(FileMenu)
     WINDOW1_MENU_ITEM(FileQuit)
-    WINDOW1_MENU_ITEM(FileSeparator1)
-    WINDOW1_MENU_ITEM(AppAbout)
-    WINDOW1_MENU_ITEM(FileClose)
     WINDOW1_MENU_ITEM(FileOpen)
 
 protected:
