@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class FindBar;
 class FontDocument;
 class QAction;
 class QCheckBox;
@@ -43,8 +44,8 @@ public:
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
     // Below the list while the user finds records; hidden until asked.
-    QLineEdit *FindField() const { return mFindField; }
-    QLabel *FindCount() const { return mFindCount; }
+    QLineEdit *FindField() const;
+    QLabel *FindCount() const;
     // The last record shown in full (Enter or a double click), while open.
     RecordDetails *Details() const;
 
@@ -138,9 +139,7 @@ private:
 
     void NameFontPopup();
     void CreateFindBar();
-    void FindField_TextChanged(const QString &text);
-    void HideFindBar();
-    void UpdateFindCount();
+    void FindBar_ShownChanged(bool shown);
 
     // Whether the keys go to the record list, seen through an open menu.
     bool ListHasFocus() const;
@@ -165,9 +164,7 @@ private:
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
-    QWidget *mFindBar = nullptr;
-    QLineEdit *mFindField = nullptr;
-    QLabel *mFindCount = nullptr;
+    FindBar *mFindBar = nullptr;
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
