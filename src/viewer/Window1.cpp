@@ -13,6 +13,7 @@
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
 #include "viewer/FindBar.h"
+#include "viewer/ListContextMenu.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
 #include "viewer/RecordDetails.h"
@@ -31,11 +32,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QActionGroup>
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
@@ -108,26 +107,6 @@ QString kFontPopupDescription()
 QString kRecordListName()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListName"), QStringLiteral("Name records"));
-}
-
-QString kSortBy()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortBy"), QStringLiteral("Sort By"));
-}
-
-QString kSortAscending()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortAscending"), QStringLiteral("%1, Ascending"));
-}
-
-QString kSortDescending()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortDescending"), QStringLiteral("%1, Descending"));
-}
-
-QString kRecordOrder()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordOrder"), QStringLiteral("Record Order"));
 }
 
 // A menu title as running text: without its mnemonic, whether written "&Open"
@@ -751,35 +730,10 @@ void Window1::ShowRecordDetails(int row)
 
 void Window1::ShowListContextMenu(const QPoint &viewportPos)
 {
+    // The copy items there are the menu bar's, in the state the menu bar
+    // would show them.
     MenuBarSelected();
-    QMenu menu(this);
-    menu.addAction(EditCopy());
-    menu.addAction(EditCopyNameValue());
-    menu.addSeparator();
-
-    // Every order a heading click gives, without the mouse, and the way
-    // back to the order of the font.
-    QMenu *sorting = menu.addMenu(kSortBy());
-    auto *orders = new QActionGroup(sorting);
-    const auto addSort = [&](const QString &text, int column, Qt::SortOrder order) {
-        QAction *item = sorting->addAction(text);
-        item->setCheckable(true);
-        item->setActionGroup(orders);
-        const bool current = mListBox1->SortColumn() == column
-                             && (column < 0 || mListBox1->SortOrder() == order);
-        item->setChecked(current);
-        connect(item, &QAction::triggered, this,
-                [this, column, order] { mListBox1->SortByColumn(column, order); });
-    };
-    const QAbstractItemModel *model = mListBox1->model();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const QString heading = model->headerData(column, Qt::Horizontal).toString();
-        addSort(kSortAscending().arg(heading), column, Qt::AscendingOrder);
-        addSort(kSortDescending().arg(heading), column, Qt::DescendingOrder);
-    }
-    sorting->addSeparator();
-    addSort(kRecordOrder(), -1, Qt::AscendingOrder);
-
+    ListContextMenu menu(mListBox1, {EditCopy(), EditCopyNameValue()}, this);
     menu.exec(mListBox1->viewport()->mapToGlobal(viewportPos));
 }
 
