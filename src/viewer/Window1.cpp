@@ -13,6 +13,7 @@
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
 #include "viewer/FindBar.h"
+#include "viewer/FontOpenDialog.h"
 #include "viewer/ListContextMenu.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
-#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -124,16 +124,6 @@ QString PlainMenuTitle(QString title)
         plain.append(title.at(i));
     }
     return plain;
-}
-
-// The Open dialog starts where the last file was opened from, while that
-// folder is still there.
-QString OpenDialogFolder()
-{
-    const QString &folder = Preferences::pOpenFolder;
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        return folder;
-    return QDir::homePath();
 }
 
 } // namespace
@@ -760,26 +750,11 @@ bool Window1::_FileOpen_Action()
         mOpenDialog->activateWindow();
         return true;
     }
-    auto *dialog = new QFileDialog(this, kOpenTitle());
-    dialog->setObjectName(QStringLiteral("OpenDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    // GTK's dialog matches patterns case by case, and fonts from Windows are
-    // often named "ARIAL.TTF"; the list of patterns is left out of sight, as
-    // GTK's dialog does anyway.
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setNameFilters({kFontFiles() + QStringLiteral(" (*.ttf *.otf *.ttc *.otc *.TTF *.OTF *.TTC *.OTC)"),
-                            kAllFiles() + QStringLiteral(" (*)")});
-    dialog->setDirectory(OpenDialogFolder());
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
-        Preferences::pOpenFolder = QFileInfo(file).absolutePath();
-        OpenFile(file);
-    });
-    mOpenDialog = dialog;
+    mOpenDialog = new FontOpenDialog(this);
+    connect(mOpenDialog, &QFileDialog::fileSelected, this, &Window1::OpenFile);
     // Window-modal and not waited for: the application keeps its own event
     // loop, so quitting or a signal while the dialog is up ends as usual.
-    dialog->open();
+    mOpenDialog->open();
     return true;
 }
 
@@ -846,19 +821,4 @@ QString Window1::kReading(const QString &fileName)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReading"), QStringLiteral("Reading “%1”…"))
         .arg(fileName);
-}
-
-QString Window1::kOpenTitle()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kOpenTitle"), QStringLiteral("Open Font"));
-}
-
-QString Window1::kFontFiles()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFontFiles"), QStringLiteral("Font files"));
-}
-
-QString Window1::kAllFiles()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kAllFiles"), QStringLiteral("All files"));
 }

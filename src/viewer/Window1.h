@@ -9,10 +9,10 @@
 
 class FindBar;
 class FontDocument;
+class FontOpenDialog;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -80,9 +80,6 @@ public:
     static QString kDropHint();
     static QString kCannotRead(const QString &fileName, const QString &reason);
     static QString kReading(const QString &fileName);
-    static QString kOpenTitle();
-    static QString kFontFiles();
-    static QString kAllFiles();
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -167,7 +164,7 @@ private:
     FindBar *mFindBar = nullptr;
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
-    QPointer<QFileDialog> mOpenDialog;
+    QPointer<FontOpenDialog> mOpenDialog;
     QPointer<NameProblemsDialog> mProblemsDialog;
     // The problems of the font shown, and which font that is (-1: none).
     QList<NameProblem> mProblems;
