@@ -1,4 +1,4 @@
-# myListBox, its model and its painting and ordering rules.
+# myListBox, its model, its painting and ordering rules and its context menu.
 # The rules and the model need no window; the view and its painters do.
 target_sources(quorvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.cpp ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.h
@@ -11,4 +11,5 @@ target_sources(quorvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/ListCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/ListHeaderView.cpp ${CMAKE_CURRENT_LIST_DIR}/ListHeaderView.h
   ${CMAKE_CURRENT_LIST_DIR}/myListBox.cpp ${CMAKE_CURRENT_LIST_DIR}/myListBox.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListContextMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/ListContextMenu.h
 )

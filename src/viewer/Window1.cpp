@@ -12,6 +12,8 @@
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
 #include "viewer/EdgeLockLayout.h"
+#include "viewer/FindBar.h"
+#include "viewer/ListContextMenu.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
 #include "viewer/RecordDetails.h"
@@ -30,14 +32,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QActionGroup>
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
 #include <QMap>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
@@ -111,90 +108,6 @@ QString kRecordListName()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordListName"), QStringLiteral("Name records"));
 }
-
-QString kSortBy()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortBy"), QStringLiteral("Sort By"));
-}
-
-QString kSortAscending()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortAscending"), QStringLiteral("%1, Ascending"));
-}
-
-QString kSortDescending()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kSortDescending"), QStringLiteral("%1, Descending"));
-}
-
-QString kRecordOrder()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kRecordOrder"), QStringLiteral("Record Order"));
-}
-
-QString kFindFieldName()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindFieldName"), QStringLiteral("Find"));
-}
-
-QString kFindPlaceholder()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindPlaceholder"),
-                                         QStringLiteral("Find in the shown records"));
-}
-
-QString kFindCount()
-{
-    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindCount"), QStringLiteral("%1 of %2 records"));
-}
-
-// Keys of the find field that belong to the list: Escape leaves finding,
-// Down and Enter go on to the records found.
-class FindFieldKeys : public QObject
-{
-public:
-    FindFieldKeys(QObject *parent, std::function<void()> leave, std::function<void()> toList)
-        : QObject(parent)
-        , mLeave(std::move(leave))
-        , mToList(std::move(toList))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Escape is the field's before any shortcut's.
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                event->accept();
-                return true;
-            }
-        }
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->modifiers() & ~Qt::KeypadModifier)
-                return QObject::eventFilter(watched, event);
-            switch (key->key()) {
-            case Qt::Key_Escape:
-                mLeave();
-                return true;
-            case Qt::Key_Down:
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                mToList();
-                return true;
-            default:
-                break;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> mLeave;
-    std::function<void()> mToList;
-};
 
 // A menu title as running text: without its mnemonic, whether written "&Open"
 // or, as Japanese titles are, "開く(&O)".
@@ -762,80 +675,37 @@ void Window1::NameFontPopup()
 
 void Window1::CreateFindBar()
 {
-    QWidget *content = centralWidget();
-    auto *locks = static_cast<EdgeLockLayout *>(content->layout());
-    mFindBar = new QWidget(content);
-    mFindBar->setObjectName(QStringLiteral("FindBar"));
-    auto *row = new QHBoxLayout(mFindBar);
-    row->setContentsMargins(16, 4, 7, 2);
-    mFindField = new QLineEdit(mFindBar);
-    mFindField->setObjectName(QStringLiteral("FindField"));
-    mFindField->setClearButtonEnabled(true);
-    mFindField->setPlaceholderText(kFindPlaceholder());
-    mFindField->setAccessibleName(kFindFieldName());
-    mFindCount = new QLabel(mFindBar);
-    mFindCount->setObjectName(QStringLiteral("FindCount"));
-    row->addWidget(mFindField, 1);
-    row->addWidget(mFindCount);
+    mFindBar = new FindBar(mListBox1, centralWidget());
     const int top = kListDesign.bottom() + 1 - kFindBarHeight;
-    locks->addWidget(mFindBar, QRect(0, top, kDesignSize.width(), kFindBarHeight),
-                     Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-    mFindBar->hide();
-
-    mFindField->installEventFilter(new FindFieldKeys(
-        mFindField, [this] { HideFindBar(); },
-        [this] {
-            mListBox1->setFocus(Qt::TabFocusReason);
-            // The first record found, by its value, as the keys select one.
-            if (mListBox1->SelectedRowIndex() < 0 && mListBox1->ShownRowCount() > 0)
-                mListBox1->setCurrentIndex(mListBox1->model()->index(0, 4));
-        }));
-    connect(mFindField, &QLineEdit::textChanged, this, &Window1::FindField_TextChanged);
-    // Rows come and go with each font; the count follows.
-    connect(mListBox1->model(), &QAbstractItemModel::modelReset, this, &Window1::UpdateFindCount);
-    connect(mListBox1->model(), &QAbstractItemModel::layoutChanged, this, &Window1::UpdateFindCount);
-    connect(mListBox1->model(), &QAbstractItemModel::rowsInserted, this, &Window1::UpdateFindCount);
+    static_cast<EdgeLockLayout *>(centralWidget()->layout())
+        ->addWidget(mFindBar, QRect(0, top, kDesignSize.width(), kFindBarHeight),
+                    Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    connect(mFindBar, &FindBar::ShownChanged, this, &Window1::FindBar_ShownChanged);
 }
 
 bool Window1::_EditFind_Action()
 {
-    if (mFindBar->isHidden()) {
-        QRect list = kListDesign;
-        list.setHeight(list.height() - kFindBarHeight);
-        static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, list);
-        mFindBar->show();
-    }
-    mFindField->setFocus(Qt::ShortcutFocusReason);
-    mFindField->selectAll();
+    mFindBar->Open();
     return true;
 }
 
-void Window1::HideFindBar()
+// The list gives up its lower part to the bar while the bar is shown.
+void Window1::FindBar_ShownChanged(bool shown)
 {
-    const bool hadFocus = mFindField->hasFocus();
-    mFindField->clear();
-    mFindBar->hide();
-    static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, kListDesign);
-    if (hadFocus)
-        mListBox1->setFocus(Qt::OtherFocusReason);
+    QRect list = kListDesign;
+    if (shown)
+        list.setHeight(list.height() - kFindBarHeight);
+    static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, list);
 }
 
-void Window1::FindField_TextChanged(const QString &text)
+QLineEdit *Window1::FindField() const
 {
-    mListBox1->SetFindText(text);
-    UpdateFindCount();
+    return mFindBar->FindField();
 }
 
-void Window1::UpdateFindCount()
+QLabel *Window1::FindCount() const
 {
-    if (!mFindCount)
-        return;
-    const QString count = mListBox1->FindText().isEmpty()
-                              ? QString()
-                              : kFindCount().arg(mListBox1->ShownRowCount()).arg(mListBox1->LastRowIndex() + 1);
-    mFindCount->setText(count);
-    // A screen reader hears how many records are found with the field.
-    mFindField->setAccessibleDescription(count);
+    return mFindBar->FindCount();
 }
 
 RecordDetails *Window1::Details() const
@@ -860,35 +730,10 @@ void Window1::ShowRecordDetails(int row)
 
 void Window1::ShowListContextMenu(const QPoint &viewportPos)
 {
+    // The copy items there are the menu bar's, in the state the menu bar
+    // would show them.
     MenuBarSelected();
-    QMenu menu(this);
-    menu.addAction(EditCopy());
-    menu.addAction(EditCopyNameValue());
-    menu.addSeparator();
-
-    // Every order a heading click gives, without the mouse, and the way
-    // back to the order of the font.
-    QMenu *sorting = menu.addMenu(kSortBy());
-    auto *orders = new QActionGroup(sorting);
-    const auto addSort = [&](const QString &text, int column, Qt::SortOrder order) {
-        QAction *item = sorting->addAction(text);
-        item->setCheckable(true);
-        item->setActionGroup(orders);
-        const bool current = mListBox1->SortColumn() == column
-                             && (column < 0 || mListBox1->SortOrder() == order);
-        item->setChecked(current);
-        connect(item, &QAction::triggered, this,
-                [this, column, order] { mListBox1->SortByColumn(column, order); });
-    };
-    const QAbstractItemModel *model = mListBox1->model();
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const QString heading = model->headerData(column, Qt::Horizontal).toString();
-        addSort(kSortAscending().arg(heading), column, Qt::AscendingOrder);
-        addSort(kSortDescending().arg(heading), column, Qt::DescendingOrder);
-    }
-    sorting->addSeparator();
-    addSort(kRecordOrder(), -1, Qt::AscendingOrder);
-
+    ListContextMenu menu(mListBox1, {EditCopy(), EditCopyNameValue()}, this);
     menu.exec(mListBox1->viewport()->mapToGlobal(viewportPos));
 }
 

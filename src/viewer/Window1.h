@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class FindBar;
 class FontDocument;
 class QAction;
 class QCheckBox;
@@ -43,8 +44,8 @@ public:
     QLabel *Label1() const { return mLabel1; }
     QCheckBox *CheckBoxDecodeUnicode() const { return mCheckBoxDecodeUnicode; }
     // Below the list while the user finds records; hidden until asked.
-    QLineEdit *FindField() const { return mFindField; }
-    QLabel *FindCount() const { return mFindCount; }
+    QLineEdit *FindField() const;
+    QLabel *FindCount() const;
     // The last record shown in full (Enter or a double click), while open.
     RecordDetails *Details() const;
 
@@ -94,35 +95,15 @@ public:
     qint64 Height() const;
     void SetContentSize(int width, int height);
 
-    WINDOW1_MENU_ITEM(HelpMenu)
-    WINDOW1_MENU_ITEM(WindowMenu)
-    WINDOW1_MENU_ITEM(UntitledSeparator1)
-    WINDOW1_MENU_ITEM(UntitledSeparator0)
-    WINDOW1_MENU_ITEM(WindowBringAlltoFront)
-    WINDOW1_MENU_ITEM(WindowSeparator1)
+    // The menu bar's items that the window's users reach through it; any
+    // other is found by name in MainMenuBar.
     WINDOW1_MENU_ITEM(WindowAdjustPosition)
-    WINDOW1_MENU_ITEM(UntitledSeparator4)
-    WINDOW1_MENU_ITEM(WindowZoom)
-    WINDOW1_MENU_ITEM(WindowMinimize)
-    WINDOW1_MENU_ITEM(UntitledSeparator2)
-    WINDOW1_MENU_ITEM(EditMenu)
     WINDOW1_MENU_ITEM(EditFind)
-    WINDOW1_MENU_ITEM(EditCheckNameTable)
-    WINDOW1_MENU_ITEM(UntitledSeparator)
-    WINDOW1_MENU_ITEM(EditSelectAll)
-    WINDOW1_MENU_ITEM(EditClear)
-    WINDOW1_MENU_ITEM(EditPaste)
     WINDOW1_MENU_ITEM(EditCopyNameValue)
     WINDOW1_MENU_ITEM(EditCopy)
-    WINDOW1_MENU_ITEM(EditCut)
-    WINDOW1_MENU_ITEM(EditSeparator1)
     WINDOW1_MENU_ITEM(EditRedo)
-    WINDOW1_MENU_ITEM(EditUndo)
     WINDOW1_MENU_ITEM(FileMenu)
     WINDOW1_MENU_ITEM(FileQuit)
-    WINDOW1_MENU_ITEM(FileSeparator1)
-    WINDOW1_MENU_ITEM(AppAbout)
-    WINDOW1_MENU_ITEM(FileClose)
     WINDOW1_MENU_ITEM(FileOpen)
 
 protected:
@@ -158,9 +139,7 @@ private:
 
     void NameFontPopup();
     void CreateFindBar();
-    void FindField_TextChanged(const QString &text);
-    void HideFindBar();
-    void UpdateFindCount();
+    void FindBar_ShownChanged(bool shown);
 
     // Whether the keys go to the record list, seen through an open menu.
     bool ListHasFocus() const;
@@ -185,9 +164,7 @@ private:
     QComboBox *mPopupMenu1 = nullptr;
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
-    QWidget *mFindBar = nullptr;
-    QLineEdit *mFindField = nullptr;
-    QLabel *mFindCount = nullptr;
+    FindBar *mFindBar = nullptr;
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<QFileDialog> mOpenDialog;
