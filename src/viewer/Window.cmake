@@ -9,4 +9,5 @@ target_sources(quorvane_gui PRIVATE
   RecordDetails.cpp RecordDetails.h
   EdgeLockLayout.cpp EdgeLockLayout.h
   NameProblemsDialog.cpp NameProblemsDialog.h
+  NameTableCheck.cpp NameTableCheck.h
 )

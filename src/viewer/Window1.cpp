@@ -4,7 +4,6 @@
 #include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
 #include "menus/LocalizedMenu.h"
-#include "names/NameChecker.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuHandlers.h"
 #include "menus/ResponderChain.h"
@@ -15,12 +14,10 @@
 #include "viewer/FindBar.h"
 #include "viewer/FontOpenDialog.h"
 #include "viewer/ListContextMenu.h"
-#include "viewer/NameListModel.h"
-#include "viewer/NameProblemsDialog.h"
+#include "viewer/NameTableCheck.h"
 #include "viewer/RecordDetails.h"
 #include "viewer/myListBox.h"
 
-#include <QAbstractProxyModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -34,14 +31,11 @@
 #include <QGuiApplication>
 #include <QApplication>
 #include <QLabel>
-#include <QMap>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
@@ -238,6 +232,7 @@ void Window1::CreateControls()
     mListBox1->setAccessibleName(kRecordListName());
 
     CreateFindBar();
+    mNameCheck = new NameTableCheck(&dicNameTable, mListBox1, this);
 
     connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
     connect(mListBox1, &myListBox::ContextMenuRequested, this, &Window1::ShowListContextMenu);
@@ -507,86 +502,12 @@ void Window1::PopupMenu1_SelectionChanged(int index)
 
 void Window1::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
 {
-    mProblems = NameChecker::CheckLines(lines);
-    mCheckedFont = font;
-    NameListModel *model = mListBox1->Model();
-    // The record's place in the font rides with its row, so a problem finds
-    // its row however the list is sorted.
-    for (qsizetype i = 0; i < rowOfLine.size(); ++i) {
-        if (rowOfLine.at(i) >= 0)
-            model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
-    }
-    QMap<int, QStringList> texts;
-    for (const NameProblem &problem : std::as_const(mProblems)) {
-        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size())
-            texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
-    }
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (rowOfLine.at(it.key()) >= 0)
-            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')));
-    }
-    ShowProblemsInDialog();
-}
-
-void Window1::ShowProblemsInDialog()
-{
-    if (!mProblemsDialog)
-        return;
-    const QString label = mCheckedFont >= 0 ? dicNameTable.label(mCheckedFont) : QString();
-    mProblemsDialog->SetProblems(label, mCheckedFont >= 0 ? mProblems : QList<NameProblem>());
-}
-
-void Window1::SelectRecord(int recordIndex)
-{
-    if (recordIndex < 0)
-        return;
-    const QString tag = QString::number(recordIndex);
-    const int last = mListBox1->LastRowIndex();
-    for (int row = 0; row <= last; ++row) {
-        if (mListBox1->CellTagAt(row, 0) == tag) {
-            // The list shows its records through Find's filter; a record the
-            // find text hides cannot be selected.
-            QModelIndex shown = mListBox1->Model()->index(row, 0);
-            if (const auto *filter = qobject_cast<const QAbstractProxyModel *>(mListBox1->model()))
-                shown = filter->mapFromSource(shown);
-            if (!shown.isValid())
-                return;
-            mListBox1->selectRow(shown.row());
-            mListBox1->scrollTo(shown);
-            return;
-        }
-    }
+    mNameCheck->CheckNameTable(font, lines, rowOfLine);
 }
 
 bool Window1::_EditCheckNameTable_Action()
 {
-    if (!mProblemsDialog) {
-        mProblemsDialog = new NameProblemsDialog(this);
-        connect(mProblemsDialog, &NameProblemsDialog::ProblemChosen, this, &Window1::SelectRecord);
-        connect(mProblemsDialog, &NameProblemsDialog::ProblemActivated, this, [this](int recordIndex) {
-            SelectRecord(recordIndex);
-            if (recordIndex < 0)
-                return;
-            activateWindow();
-            mListBox1->setFocus(Qt::OtherFocusReason);
-        });
-        // Below or beside the window where the screen has room, so the
-        // record a problem selects is in sight.
-        if (const QScreen *screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QRect frame = frameGeometry();
-            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
-            if (!area.contains(box))
-                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
-            if (area.contains(box))
-                mProblemsDialog->move(box.topLeft());
-        }
-    }
-    ShowProblemsInDialog();
-    mProblemsDialog->show();
-    mProblemsDialog->raise();
-    mProblemsDialog->activateWindow();
-    mProblemsDialog->ProblemList()->setFocus(Qt::OtherFocusReason);
+    mNameCheck->ShowProblemList();
     return true;
 }
 
@@ -762,9 +683,7 @@ void Window1::Reset()
 {
     mPopupMenu1->clear();
     mListBox1->RemoveAllRows();
-    mProblems.clear();
-    mCheckedFont = -1;
-    ShowProblemsInDialog();
+    mNameCheck->Clear();
     mLabel1->setText(QString());
     NameFontPopup();
     SetListHint(kDropHint(), QPalette::PlaceholderText);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "names/NameProblem.h"
-
 #include "extraction/NameTable.h"
 
 #include <QMainWindow>
@@ -18,6 +16,7 @@ class QLineEdit;
 class QMimeData;
 class QTimer;
 class myListBox;
+class NameTableCheck;
 class RecordDetails;
 
 // Declares an accessor for the menu bar's item of that name.
@@ -27,8 +26,6 @@ class RecordDetails;
 // The viewer window. There is one, made on first use by Instance(). A file
 // dropped on it is read with spot, and the name records of one of its fonts
 // at a time are listed.
-class NameProblemsDialog;
-
 class Window1 : public QMainWindow
 {
     Q_OBJECT
@@ -148,8 +145,6 @@ private:
     // Checks the font just listed: marks its records' rows and refreshes the
     // problem list. rowOfLine gives each record line's row, or -1.
     void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
-    void ShowProblemsInDialog();
-    void SelectRecord(int recordIndex);
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
 
@@ -165,10 +160,7 @@ private:
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<FontOpenDialog> mOpenDialog;
-    QPointer<NameProblemsDialog> mProblemsDialog;
-    // The problems of the font shown, and which font that is (-1: none).
-    QList<NameProblem> mProblems;
-    int mCheckedFont = -1;
+    NameTableCheck *mNameCheck = nullptr;
     bool mOpened = false;
     FontDocument *mDocument = nullptr;
     // A read that ends quickly shows no busy cursor at all.

@@ -1,0 +1,112 @@
+#include "NameTableCheck.h"
+
+#include "extraction/NameTable.h"
+#include "names/NameChecker.h"
+#include "viewer/NameListModel.h"
+#include "viewer/NameProblemsDialog.h"
+#include "viewer/myListBox.h"
+
+#include <QAbstractProxyModel>
+#include <QMap>
+#include <QScreen>
+#include <QTreeWidget>
+
+NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget *window)
+    : QObject(window)
+    , mTable(table)
+    , mList(list)
+    , mWindow(window)
+{
+}
+
+void NameTableCheck::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
+{
+    mProblems = NameChecker::CheckLines(lines);
+    mCheckedFont = font;
+    NameListModel *model = mList->Model();
+    // The record's place in the font rides with its row, so a problem finds
+    // its row however the list is sorted.
+    for (qsizetype i = 0; i < rowOfLine.size(); ++i) {
+        if (rowOfLine.at(i) >= 0)
+            model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
+    }
+    QMap<int, QStringList> texts;
+    for (const NameProblem &problem : std::as_const(mProblems)) {
+        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size())
+            texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
+    }
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (rowOfLine.at(it.key()) >= 0)
+            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')));
+    }
+    ShowProblemsInDialog();
+}
+
+void NameTableCheck::Clear()
+{
+    mProblems.clear();
+    mCheckedFont = -1;
+    ShowProblemsInDialog();
+}
+
+void NameTableCheck::ShowProblemsInDialog()
+{
+    if (!mProblemsDialog)
+        return;
+    // The label is looked up now: the table may have been read again since.
+    const QString label = mCheckedFont >= 0 ? mTable->label(mCheckedFont) : QString();
+    mProblemsDialog->SetProblems(label, mCheckedFont >= 0 ? mProblems : QList<NameProblem>());
+}
+
+void NameTableCheck::SelectRecord(int recordIndex)
+{
+    if (recordIndex < 0)
+        return;
+    const QString tag = QString::number(recordIndex);
+    const int last = mList->LastRowIndex();
+    for (int row = 0; row <= last; ++row) {
+        if (mList->CellTagAt(row, 0) == tag) {
+            // The list shows its records through Find's filter; a record the
+            // find text hides cannot be selected.
+            QModelIndex shown = mList->Model()->index(row, 0);
+            if (const auto *filter = qobject_cast<const QAbstractProxyModel *>(mList->model()))
+                shown = filter->mapFromSource(shown);
+            if (!shown.isValid())
+                return;
+            mList->selectRow(shown.row());
+            mList->scrollTo(shown);
+            return;
+        }
+    }
+}
+
+void NameTableCheck::ShowProblemList()
+{
+    if (!mProblemsDialog) {
+        mProblemsDialog = new NameProblemsDialog(mWindow);
+        connect(mProblemsDialog, &NameProblemsDialog::ProblemChosen, this, &NameTableCheck::SelectRecord);
+        connect(mProblemsDialog, &NameProblemsDialog::ProblemActivated, this, [this](int recordIndex) {
+            SelectRecord(recordIndex);
+            if (recordIndex < 0)
+                return;
+            mWindow->activateWindow();
+            mList->setFocus(Qt::OtherFocusReason);
+        });
+        // Below or beside the window where the screen has room, so the
+        // record a problem selects is in sight.
+        if (const QScreen *screen = mWindow->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QRect frame = mWindow->frameGeometry();
+            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
+            if (!area.contains(box))
+                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
+            if (area.contains(box))
+                mProblemsDialog->move(box.topLeft());
+        }
+    }
+    ShowProblemsInDialog();
+    mProblemsDialog->show();
+    mProblemsDialog->raise();
+    mProblemsDialog->activateWindow();
+    mProblemsDialog->ProblemList()->setFocus(Qt::OtherFocusReason);
+}
