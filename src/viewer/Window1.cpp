@@ -29,7 +29,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
