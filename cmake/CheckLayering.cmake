@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Checks that every include of the application's sources goes one way only:
 # to a layer no higher than the including file's, and to its own folder or one
 # its folder may use. The include folders of the layers already stop most

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Writes a program's manual page from its own --help and --version, so the
 # page follows the options as they are, and compresses it as Debian wants.
 # cmake -DHELP2MAN=... -DPROGRAM=/path/to/program -DNAME="one-line summary"

@@ -75,7 +75,6 @@
         <source>Metacharacters ^ $ \b cannot be used alone.</source>
         <translation>メタ文字 ^ $ \b は単独では使えません。</translation>
     </message>
-    <!-- New messages of the settings work go below this line. -->
     <message id="Preferences.kError1">
         <source>Error 1: The configuration folder “%1” is not writeable: %2.</source>
         <translation>エラー 1: 構成フォルダ “%1” に書き込めません: %2。</translation>
@@ -168,10 +167,7 @@
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
-    <!-- (settings) -->
 
-    <!-- New messages of the core work go below this line. -->
-    <!-- (core) -->
     <message id="NameTable.kFontWithoutFullName">
         <source>Font %1 (no full name)</source>
         <translation>フォント %1（フルネームなし）</translation>
@@ -229,8 +225,6 @@
         <translation>「%1」を読み込み中…</translation>
     </message>
 
-    <!-- New messages of the open work go below this line. -->
-    <!-- (open) -->
     <message id="LocalizedMenu.kFileOpen">
         <source>&amp;Open…</source>
         <translation>開く(&amp;O)…</translation>
@@ -298,8 +292,6 @@
         <translation>© 2026 Quorvane 開発者</translation>
     </message>
 
-    <!-- New messages of the viewer work go below this line. -->
-    <!-- (viewer) -->
     <message id="RecordDetails.kTitle">
         <source>Name Record</source>
         <translation>名前レコード</translation>
@@ -357,8 +349,6 @@
         <translation>レコード順</translation>
     </message>
 
-    <!-- New messages of the rules work go below this line. -->
-    <!-- (rules) -->
     <message id="LocalizedMenu.kCheckNameTable">
         <source>Chec&amp;k Name Table…</source>
         <translation>名前テーブルをチェック(&amp;K)…</translation>
@@ -828,11 +818,6 @@
         <translation>バリエーション PostScript 名の接頭辞</translation>
     </message>
 
-    <!-- New messages of the cli work go below this line. -->
-    <!-- (cli) -->
-
-    <!-- New messages of the pkg work go below this line. -->
-    <!-- (pkg) -->
     <message id="AFDKO.kNoSpot">
         <source>There is no spot.</source>
         <translation>spot がありません。</translation>
@@ -853,9 +838,6 @@
         <source>A font file to open, as if dropped on the window.</source>
         <translation>開くフォントファイル。ウインドウにドロップしたときと同じように読み込みます。</translation>
     </message>
-
-    <!-- New messages of the struct work go below this line. -->
-    <!-- (struct) -->
 
 </context>
 </TS>

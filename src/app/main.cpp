@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/MessageBoxHandler.h"

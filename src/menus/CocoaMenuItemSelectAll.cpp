@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "CocoaMenuItemSelectAll.h"
 
 QString CocoaMenuItemSelectAll::Event_ActionSelectorName() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "CocoaMenuItemUndo.h"
 
 QString CocoaMenuItemUndo::Event_ActionSelectorName() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "MenuItemBringAllToFront.h"
 
 QString MenuItemBringAllToFront::Event_ActionSelectorName() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "MenuItemZoom.h"
 
 QString MenuItemZoom::Event_ActionSelectorName() const

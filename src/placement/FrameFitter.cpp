@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "FrameFitter.h"
 
 #include "FrameTarget.h"

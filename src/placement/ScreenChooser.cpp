@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ScreenChooser.h"
 
 int ScreenChooser::LargestOverlap(const QRectF &frame, const QList<QRect> &screens)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "PreferenceNotFoundException.h"
 
 PreferenceNotFoundException::PreferenceNotFoundException(const QString &key)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # myListBox, its model, its painting and ordering rules and its context menu.
 # The rules and the model need no window; the view and its painters do.
 target_sources(quorvane_core PRIVATE

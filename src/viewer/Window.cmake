@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The viewer window.
 target_sources(quorvane_core PRIVATE
   EdgeLock.cpp EdgeLock.h

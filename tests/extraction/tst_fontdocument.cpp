@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The document a window reads through: asynchronous reads of the real spot,
 // the reason of every kind of failure, cancelling, and reads side by side.
 

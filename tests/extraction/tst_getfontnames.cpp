@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The real spot on the fixture fonts, through the runner the window uses.
 
 #include "extraction/AFDKO.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "extraction/NameDumpParser.h"
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // spot on input that would hang the window or exhaust memory: the read must
 // end within the time-out and the output cap, and stay small while it runs.
 

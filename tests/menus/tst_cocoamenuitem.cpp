@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Items that send a standard action along the responder chain: how they find
 // their place in the menu bar, how they enable themselves from the receiver's
 // validation, and what choosing them sends. The receivers are small widgets

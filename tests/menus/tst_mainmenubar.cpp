@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The menu bar as the user gets it, in the language of the test's locale:
 // ctest runs this once with LANG=C.UTF-8 and once with LANG=ja_JP.UTF-8 and
 // says which language to expect in QUORVANE_EXPECTED_LANG.

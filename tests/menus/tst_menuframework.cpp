@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The menu bar's own behaviour under the items: handlers bound by name in
 // the application or a window, auto-enabling, the refresh before menus show,
 // on focus changes and before shortcuts, the standard edit items and Quit.

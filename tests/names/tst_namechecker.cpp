@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The name-table rules over crafted records: each rule caught, and a near
 // miss of it left alone; then whole fonts, clean and broken several ways.
 

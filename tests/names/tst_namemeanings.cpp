@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The meanings tables at their edges: the last registered number of each
 // range, the first one past it, and numbers nobody registered.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The project installed into a temporary root, as a package manager would
 // unpack it: every file where the desktop and the manual expect it, valid by
 // the desktop's own validators, and both programs running from there.

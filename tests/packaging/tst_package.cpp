@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Debian package as "cpack -G DEB" makes it from this build: what apt
 // will read from it, what it unpacks, and what lintian says of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "placement/FrameFitter.h"
 #include "placement/FrameTarget.h"
 #include "placement/ScreenChooser.h"

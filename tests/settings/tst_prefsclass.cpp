@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "MessageCollector.h"
 #include "settings/PreferenceNotFoundException.h"
 #include "settings/PrefsClass.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The store's answers to folders and files the user may not write. Root
 // writes anywhere, so when run as root (as on CI) the test starts itself
 // again as the unprivileged user "nobody" through setpriv, and the

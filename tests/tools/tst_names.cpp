@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quorvane-names as scripts and pipelines run it: output, order, exit
 // statuses, messages, hostile paths, signals and memory.
 

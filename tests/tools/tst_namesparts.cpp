@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quorvane-names' parts that need no process: the command line, the
 // escaping of fields and the output that reports its failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which files a folder walk yields, and in what order.
 
 #include "PathWalker.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Tests of the viewer window.
 quorvane_add_test(tst_edgelock SOURCES tst_edgelock.cpp LIBS quorvane_core)
 # End to end: real drops of the fixture fonts, read by the real spot.

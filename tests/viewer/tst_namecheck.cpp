@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The name-table check in the window, end to end: real fonts read by the
 // real spot, the marks in the record list, and Edit > Check Name Table… by
 // its shortcut.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "extraction/FontDocument.h"

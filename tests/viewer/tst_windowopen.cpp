@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ways into the window and what it says when nothing comes of them: the
 // invitation of the empty window, File > Open through the real dialog, and a
 // failed read told in the list area, with real files and the real spot.

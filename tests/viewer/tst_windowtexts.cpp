@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every text the window, its dialogs and its messages show, in the language
 // of the test's locale: ctest runs this once with LANG=C.UTF-8 and once with
 // LANG=ja_JP.UTF-8 and says which language to expect in

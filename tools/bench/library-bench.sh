@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Times quorvane-names over a whole font library, side by side in one run
 # with loops of the tools one would otherwise script: bare spot, FreeType's
 # `ftdump -n` (freetype2-demos) and fontTools' `ttx -t name` (fonttools).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quorvane-bench FILE: how much time the viewer adds to spot's own. Prints the
 // medians of spot's run, of parsing its dump and of decoding every value of
 // platforms 0 and 3, then the ratio (parse + decode) / spot. The goal is at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // libFuzzer target over everything that reads spot's text: the dump parser,
 // the escape decoder and the code point reader. Run by hand, e.g.
 //   build-fuzz/bin/quorvane-fuzz-names -max_total_time=300 -dict=tools/fuzz/names.dict \

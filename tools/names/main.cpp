@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // quorvane-names: the records the viewer would list, printed for scripts and
 // build pipelines, over one font or whole libraries. Same spot, same parser,
 // same decoder as the window.
