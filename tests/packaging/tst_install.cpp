@@ -11,39 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include "ToolRun.h"
 
 namespace {
 
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run Execute(const QString &program, const QStringList &arguments,
-            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run run;
-    run.finished = process.waitForFinished(120000);
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// The link's own text, not the path it leads to.
-QString LinkText(const QString &path)
-{
-    char buffer[4096];
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
-    return size < 0 ? QString() : QFile::decodeName(QByteArray(buffer, int(size)));
-}
+// Installing and validating are quick; a hang is a fault, not a slow machine.
+constexpr int kWaitMs = 120000;
 
 } // namespace
 
@@ -72,8 +45,8 @@ void TestInstall::initTestCase()
     QVERIFY(m_root.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DESTDIR", m_root.path());
-    const Run run = Execute(QStringLiteral(QUORVANE_CMAKE),
-                            {"--install", QUORVANE_BUILD_DIR, "--prefix", "/usr"}, environment);
+    const ToolRun run = Execute(QStringLiteral(QUORVANE_CMAKE),
+                                {"--install", QUORVANE_BUILD_DIR, "--prefix", "/usr"}, kWaitMs, environment);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.out + run.err));
 
     // The root stands for a system: afdko-bin's spot is where that package
@@ -132,7 +105,7 @@ void TestInstall::validators()
     QFETCH(QString, path);
     const QString program = QStandardPaths::findExecutable(validator);
     QVERIFY2(!program.isEmpty(), qPrintable(validator + " is missing: scripts/deps installs it"));
-    const Run run = Execute(program, arguments << Installed(path));
+    const ToolRun run = Execute(program, arguments << Installed(path), kWaitMs);
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     // desktop-file-validate passes hints with status 0; they are faults too.
@@ -163,7 +136,7 @@ void TestInstall::installedPrograms()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
-    const Run run = Execute(Installed("bin/") + program, arguments, environment);
+    const ToolRun run = Execute(Installed("bin/") + program, arguments, kWaitMs, environment);
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QVERIFY2(run.out.contains(expected), qPrintable(run.out));

@@ -10,37 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include "ToolRun.h"
 
 namespace {
-
-struct Run
-{
-    bool finished = false;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run Execute(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    run.finished = process.waitForFinished(300000);
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// The link's own text, as the package stores it.
-QString LinkText(const QString &path)
-{
-    char buffer[4096];
-    const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
-    return size < 0 ? QString() : QFile::decodeName(QByteArray(buffer, int(size)));
-}
 
 QString Tool(const char *name)
 {
@@ -73,7 +45,7 @@ void TestPackage::initTestCase()
     for (const char *tool : {"dpkg-deb", "dpkg-shlibdeps", "readelf", "lintian"})
         QVERIFY2(!Tool(tool).isEmpty(), qPrintable(QString::fromLatin1(tool) + " is missing: scripts/deps installs it"));
     QVERIFY(m_folder.isValid());
-    const Run run = Execute(QStringLiteral(QUORVANE_CPACK),
+    const ToolRun run = Execute(QStringLiteral(QUORVANE_CPACK),
                             {"-G", "DEB", "--config", QUORVANE_BUILD_DIR "/CPackConfig.cmake", "-B", m_folder.path()});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.out + run.err));
     const QStringList packages = QDir(m_folder.path()).entryList({"*.deb"}, QDir::Files);
@@ -82,7 +54,7 @@ void TestPackage::initTestCase()
     QVERIFY2(packages.first().startsWith("quorvane_" QUORVANE_VERSION_TEXT "-1_"), qPrintable(packages.first()));
 
     m_unpacked = m_folder.filePath("unpacked");
-    const Run unpack = Execute(Tool("dpkg-deb"), {"-x", m_package, m_unpacked});
+    const ToolRun unpack = Execute(Tool("dpkg-deb"), {"-x", m_package, m_unpacked});
     QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.err));
 }
 
@@ -105,7 +77,7 @@ void TestPackage::control()
 {
     QFETCH(QString, field);
     QFETCH(QStringList, expected);
-    const Run run = Execute(Tool("dpkg-deb"), {"--field", m_package, field});
+    const ToolRun run = Execute(Tool("dpkg-deb"), {"--field", m_package, field});
     QCOMPARE(run.exitCode, 0);
     for (const QString &text : std::as_const(expected))
         QVERIFY2(run.out.contains(text), qPrintable(field + ": " + run.out));
@@ -133,7 +105,7 @@ void TestPackage::strippedPrograms_data()
 void TestPackage::strippedPrograms()
 {
     QFETCH(QString, program);
-    const Run run = Execute(Tool("readelf"), {"--section-headers", "--wide", m_unpacked + "/usr/bin/" + program});
+    const ToolRun run = Execute(Tool("readelf"), {"--section-headers", "--wide", m_unpacked + "/usr/bin/" + program});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.out.contains(".debug_"), qPrintable(program + " carries debugging information"));
     QVERIFY2(!run.out.contains(".symtab"), qPrintable(program + " carries its symbol table"));
@@ -142,7 +114,7 @@ void TestPackage::strippedPrograms()
 void TestPackage::lintian()
 {
     // Warnings are shown for the reader; errors fail.
-    const Run run = Execute(Tool("lintian"), {"--fail-on", "error", "--no-tag-display-limit", m_package});
+    const ToolRun run = Execute(Tool("lintian"), {"--fail-on", "error", "--no-tag-display-limit", m_package});
     QVERIFY(run.finished);
     if (!run.out.isEmpty())
         qInfo().noquote() << run.out;
