@@ -197,12 +197,16 @@ void Window1::CreateControls()
     mLabel1 = new QLabel(QStringLiteral("Untitled"), content);
     mLabel1->setTextFormat(Qt::PlainText);
     mLabel1->setObjectName(QStringLiteral("Label1"));
-    locks->addWidget(mLabel1, QRect(378, 16, 125, 20), Qt::TopEdge | Qt::RightEdge);
-
     mCheckBoxDecodeUnicode = new QCheckBox(kDecodeUnicode(), content);
     mCheckBoxDecodeUnicode->setObjectName(QStringLiteral("CheckBoxDecodeUnicode"));
     mCheckBoxDecodeUnicode->setChecked(false);
-    locks->addWidget(mCheckBoxDecodeUnicode, QRect(509, 16, 134, 20), Qt::TopEdge | Qt::RightEdge);
+    // A translation longer than the English text ("Unicode をデコード") would
+    // run past the window's edge: the checkbox grows to the left instead, into
+    // the label's spare room, which the shorter translated count leaves free.
+    const int longer = qBound(0, mCheckBoxDecodeUnicode->sizeHint().width() - 134, 40);
+    locks->addWidget(mLabel1, QRect(378, 16, 125 - longer, 20), Qt::TopEdge | Qt::RightEdge);
+    locks->addWidget(mCheckBoxDecodeUnicode, QRect(509 - longer, 16, 134 + longer, 20),
+                     Qt::TopEdge | Qt::RightEdge);
     connect(mCheckBoxDecodeUnicode, &QCheckBox::toggled, this, &Window1::CheckBoxDecodeUnicode_ValueChanged);
 
     // Centred in the list's empty area and passing clicks and drops through

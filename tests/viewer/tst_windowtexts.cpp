@@ -95,7 +95,11 @@ void tst_WindowTexts::initTestCase()
 void tst_WindowTexts::controls()
 {
     Window1 *window = Window1::Instance();
-    QCOMPARE(window->CheckBoxDecodeUnicode()->text(), Expect("Decode Unicode", "Unicode をデコード"));
+    const QCheckBox *decode = window->CheckBoxDecodeUnicode();
+    QCOMPARE(decode->text(), Expect("Decode Unicode", "Unicode をデコード"));
+    // Shown whole and inside the window, however long its translation.
+    QVERIFY2(decode->width() >= decode->sizeHint().width(), qPrintable(QString::number(decode->width())));
+    QVERIFY(decode->geometry().right() < decode->parentWidget()->width());
     QCOMPARE(window->FileOpen()->text(), Expect("&Open…", "開く(&O)…"));
     QCOMPARE(MainMenuBar::AppAbout()->text(), Expect("About Quorvane", "Quorvane について"));
     // Fixed by the design in every language, with a mnemonic like "&Undo".
