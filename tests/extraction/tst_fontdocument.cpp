@@ -12,17 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FixtureFonts.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-QString Font(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
 
 // A stand-in for spot: a shell script that does what the test needs.
 QString FakeSpot(const QTemporaryDir &dir, const QByteArray &body)
@@ -97,7 +94,7 @@ private Q_SLOTS:
     {
         FontDocument document;
         QSignalSpy finished(&document, &FontDocument::Finished);
-        document.read(Font("Trio.ttc"));
+        document.read(FixtureFont("Trio.ttc"));
         // Nothing is known before the event loop has run.
         QVERIFY(document.isReading());
         QCOMPARE(finished.count(), 0);
@@ -107,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QVERIFY(!document.isReading());
-        QCOMPARE(document.filePath(), Font("Trio.ttc"));
+        QCOMPARE(document.filePath(), FixtureFont("Trio.ttc"));
         QCOMPARE(document.table().count(), 3);
         QCOMPARE(document.table().font(2).fullName, QStringLiteral("Quorvane Trio C"));
         QCOMPARE(document.failure(), QString());
@@ -129,7 +126,7 @@ private Q_SLOTS:
     {
         QFETCH(int, record);
         FontDocument document;
-        QVERIFY(document.readNow(Font("Wide.ttf")));
+        QVERIFY(document.readNow(FixtureFont("Wide.ttf")));
         QTEST(document.value(0, record, false), "raw");
         QTEST(document.value(0, record, true), "decoded");
         QCOMPARE(document.value(1, 0, true), QString());
@@ -175,19 +172,15 @@ private Q_SLOTS:
         } else if (kind == "device") {
             path = QStringLiteral("/dev/zero");
         } else if (kind == "text") {
-            path = Font("NotAFont.ttf");
+            path = FixtureFont("NotAFont.ttf");
         } else if (kind == "empty") {
-            path = Font("Empty.otf");
+            path = FixtureFont("Empty.otf");
         } else if (kind == "truncated") {
-            QFile font(Font("Single.ttf"));
-            QVERIFY(font.open(QIODevice::ReadOnly));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(font.read(300));
+            QVERIFY(WriteTruncatedFont("Single.ttf", path, 300));
         } else if (kind == "no name table") {
-            path = Font("NoNameTable.ttf");
+            path = FixtureFont("NoNameTable.ttf");
         } else {
-            path = Font("Many.ttf");
+            path = FixtureFont("Many.ttf");
             if (kind == "sleep") {
                 spot = FakeSpot(dir, "exec sleep 30");
                 timeout = 300;
@@ -234,7 +227,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("Locked.ttf"));
-        QVERIFY(QFile::copy(Font("Single.ttf"), path));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
         // The unprivileged user must reach the file for its mode to matter.
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
@@ -252,7 +245,7 @@ private Q_SLOTS:
         FontDocument document;
         document.setSpotPath(FakeSpot(dir, "exec sleep 30"));
         QSignalSpy finished(&document, &FontDocument::Finished);
-        document.read(Font("Single.ttf"));
+        document.read(FixtureFont("Single.ttf"));
         QTRY_VERIFY(document.spotProcessId() > 0);
         const qint64 pid = document.spotProcessId();
         QVERIFY(ProcessExists(pid));
@@ -275,12 +268,12 @@ private Q_SLOTS:
         FontDocument document;
         document.setSpotPath(FakeSpot(dir, "exec sleep 30"));
         QSignalSpy finished(&document, &FontDocument::Finished);
-        document.read(Font("Trio.ttc"));
+        document.read(FixtureFont("Trio.ttc"));
         QTRY_VERIFY(document.spotProcessId() > 0);
         const qint64 pid = document.spotProcessId();
 
         document.setSpotPath(AFDKO::spot);
-        document.read(Font("Single.ttf"));
+        document.read(FixtureFont("Single.ttf"));
         QVERIFY(!ProcessExists(pid));
         QVERIFY(finished.wait(5000));
         QTest::qWait(50);
@@ -294,7 +287,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         auto *document = new FontDocument;
         document->setSpotPath(FakeSpot(dir, "exec sleep 30"));
-        document->read(Font("Single.ttf"));
+        document->read(FixtureFont("Single.ttf"));
         QTRY_VERIFY(document->spotProcessId() > 0);
         const qint64 pid = document->spotProcessId();
         delete document;
@@ -304,7 +297,7 @@ private Q_SLOTS:
     // Several reads in one event loop, each to its own outcome.
     void readsSideBySide()
     {
-        const QStringList files{Font("Many.ttf"), Font("Trio.ttc"), Font("NotAFont.ttf"), Font("Namesakes.ttc")};
+        const QStringList files{FixtureFont("Many.ttf"), FixtureFont("Trio.ttc"), FixtureFont("NotAFont.ttf"), FixtureFont("Namesakes.ttc")};
         const QList<int> fonts{1, 3, 0, 4};
         std::vector<std::unique_ptr<FontDocument>> documents;
         int done = 0;

@@ -16,12 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+#include "FixtureFonts.h"
 
-QString Font(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
+namespace {
 
 QStringList FullNames(const NameTable &table)
 {
@@ -72,21 +69,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("recordsOfFirst");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("single font") << Font("Single.ttf") << true << QStringList{"Quorvane Single"} << 21 << "";
+        QTest::newRow("single font") << FixtureFont("Single.ttf") << true << QStringList{"Quorvane Single"} << 21 << "";
         QTest::newRow("collection")
-            << Font("Trio.ttc") << true
+            << FixtureFont("Trio.ttc") << true
             << QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"} << 7 << "";
         QTest::newRow("duplicate full names")
-            << Font("Twins.ttc") << true << QStringList{"Quorvane Twin", "Quorvane Other", "Quorvane Twin"} << 7
+            << FixtureFont("Twins.ttc") << true << QStringList{"Quorvane Twin", "Quorvane Other", "Quorvane Twin"} << 7
             << "";
         QTest::newRow("namesakes and a font without a full name")
-            << Font("Namesakes.ttc") << true << QStringList{"Alpha Regular", "Beta Regular", "", "Alpha Regular"}
+            << FixtureFont("Namesakes.ttc") << true << QStringList{"Alpha Regular", "Beta Regular", "", "Alpha Regular"}
             << 7 << "";
-        QTest::newRow("3,000 records") << Font("Many.ttf") << true << QStringList{"Quorvane Many"} << 3000 << "";
-        QTest::newRow("text file") << Font("NotAFont.ttf") << false << QStringList() << 0 << "not a font file";
-        QTest::newRow("empty file") << Font("Empty.otf") << false << QStringList() << 0 << "not a font file";
-        QTest::newRow("no full name") << Font("NoFullName.ttf") << true << QStringList{""} << 2 << "";
-        QTest::newRow("missing file") << Font("Missing.ttf") << false << QStringList() << 0
+        QTest::newRow("3,000 records") << FixtureFont("Many.ttf") << true << QStringList{"Quorvane Many"} << 3000 << "";
+        QTest::newRow("text file") << FixtureFont("NotAFont.ttf") << false << QStringList() << 0 << "not a font file";
+        QTest::newRow("empty file") << FixtureFont("Empty.otf") << false << QStringList() << 0 << "not a font file";
+        QTest::newRow("no full name") << FixtureFont("NoFullName.ttf") << true << QStringList{""} << 2 << "";
+        QTest::newRow("missing file") << FixtureFont("Missing.ttf") << false << QStringList() << 0
                                       << "No such file or directory";
         QTest::newRow("folder") << QStringLiteral(QUORVANE_FIXTURES) << false << QStringList() << 0
                                 << "Is a directory";
@@ -127,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, font);
         QFile dump(QStringLiteral(QUORVANE_FIXTURES "/dumps/") + font + QStringLiteral(".txt"));
         QVERIFY(dump.open(QIODevice::ReadOnly));
-        const SpotRunner::Result result = SpotRunner(AFDKO::spot).Run(Font(font));
+        const SpotRunner::Result result = SpotRunner(AFDKO::spot).Run(FixtureFont(font));
         QCOMPARE(result.failure, SpotRunner::Failure::None);
         QCOMPARE(result.output, dump.readAll());
     }
@@ -147,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QVERIFY(QFile::copy(Font("Single.ttf"), dir.filePath(name)));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), dir.filePath(name)));
         const QString before = QDir::currentPath();
         QDir::setCurrent(dir.path());
         NameTable table;
@@ -178,9 +175,9 @@ private Q_SLOTS:
     void failedReadLeavesTableEmpty()
     {
         NameTable table;
-        QVERIFY(GetFontNames(Font("Trio.ttc"), table));
+        QVERIFY(GetFontNames(FixtureFont("Trio.ttc"), table));
         QCOMPARE(table.count(), 3);
-        QVERIFY(!GetFontNames(Font("NotAFont.ttf"), table));
+        QVERIFY(!GetFontNames(FixtureFont("NotAFont.ttf"), table));
         QVERIFY(table.isEmpty());
     }
 
@@ -188,7 +185,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const SpotRunner runner(dir.filePath("spot"));
-        const SpotRunner::Result result = runner.Run(Font("Single.ttf"));
+        const SpotRunner::Result result = runner.Run(FixtureFont("Single.ttf"));
         QCOMPARE(result.failure, SpotRunner::Failure::NotStarted);
         QVERIFY(result.output.isEmpty());
         QVERIFY(runner.Describe(result).startsWith("spot could not be started: "));

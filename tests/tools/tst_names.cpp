@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FixtureFonts.h"
+
 #include <algorithm>
 
 #include <cerrno>
@@ -26,11 +28,6 @@
 namespace {
 
 const QString kNames = QStringLiteral(QUORVANE_BIN_DIR "/quorvane-names");
-
-QString Font(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
 
 struct Run
 {
@@ -150,7 +147,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("expectedLines");
 
-        const QString single = Font("Single.ttf");
+        const QString single = FixtureFont("Single.ttf");
         QTest::newRow("decoded")
             << QStringList{single}
             << QStringList{QString::fromUtf8("Quorvane Single\t3\t1\t409\t10\tCafé 😀 日本"),
@@ -162,7 +159,7 @@ private Q_SLOTS:
             << QStringList{"--raw", single}
             << QStringList{"Quorvane Single\t3\t1\t409\t10\tCaf\\\\00e9 \\\\d83d\\\\de00 \\\\65e5\\\\672c"};
         QTest::newRow("explained")
-            << QStringList{"--explain", Font("Wide.ttf")}
+            << QStringList{"--explain", FixtureFont("Wide.ttf")}
             << QStringList{"Quorvane Wide\t3\t1\t409\t1\tQuorvane\tWindows\tUnicode BMP\t"
                            "English (United States), en-US\tFont family name",
                            "Quorvane Wide\t4\t0\t8001\t256\tq\tCustom\tWindows NT compatibility mapping\t"
@@ -170,7 +167,7 @@ private Q_SLOTS:
                            "Quorvane Wide\tfffe\tffff\tffff\t65535\tz\tunknown platform\tunknown encoding\t"
                            "language given by language-tag record 32767\tunknown name ID"};
         QTest::newRow("collection in popup order")
-            << QStringList{Font("Trio.ttc")}
+            << QStringList{FixtureFont("Trio.ttc")}
             << QStringList{"Quorvane Trio A\t1\t0\t0\t4\tQuorvane Trio A",
                            "Quorvane Trio C\t3\t1\t409\t2\tItalic"};
     }
@@ -191,7 +188,7 @@ private Q_SLOTS:
 
     void collectionOrderAndCount()
     {
-        const Run run = Names({Font("Trio.ttc")});
+        const Run run = Names({FixtureFont("Trio.ttc")});
         const QStringList lines = Lines(run.out);
         QCOMPARE(lines.size(), 21);
         QVERIFY(lines.first().startsWith("Quorvane Trio A\t"));
@@ -202,14 +199,14 @@ private Q_SLOTS:
     // gains its place in the file.
     void singleFileJson()
     {
-        const Run run = Names({"--json", Font("Trio.ttc")});
+        const Run run = Names({"--json", FixtureFont("Trio.ttc")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.count('\n'), 1);
         QJsonParseError error;
         const QJsonObject root = QJsonDocument::fromJson(run.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(root.keys(), (QStringList{"file", "fonts"}));
-        QCOMPARE(root.value("file").toString(), Font("Trio.ttc"));
+        QCOMPARE(root.value("file").toString(), FixtureFont("Trio.ttc"));
         const QJsonArray fonts = root.value("fonts").toArray();
         QCOMPARE(fonts.size(), 3);
         for (int i = 0; i < fonts.size(); ++i) {
@@ -228,7 +225,7 @@ private Q_SLOTS:
 
     void jsonExplained()
     {
-        const Run run = Names({"--json", "--explain", Font("Single.ttf")});
+        const Run run = Names({"--json", "--explain", FixtureFont("Single.ttf")});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject record = QJsonDocument::fromJson(run.out)
                                        .object().value("fonts").toArray().at(0)
@@ -242,7 +239,7 @@ private Q_SLOTS:
 
     void jsonKeepsAwkwardValues()
     {
-        const Run run = Names({"--json", Font("Single.ttf")});
+        const Run run = Names({"--json", FixtureFont("Single.ttf")});
         const QJsonArray records = QJsonDocument::fromJson(run.out)
                                        .object().value("fonts").toArray().at(0)
                                        .toObject().value("records").toArray();
@@ -261,7 +258,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("errorStart");
 
-        const QString notAFont = Font("NotAFont.ttf");
+        const QString notAFont = FixtureFont("NotAFont.ttf");
         QTest::newRow("not a font") << QStringList{notAFont} << 1
                                     << "quorvane-names: " + notAFont + ": not a font file";
         QTest::newRow("missing file") << QStringList{"/nonexistent/Font.ttf"} << 1
@@ -290,7 +287,7 @@ private Q_SLOTS:
     // A font without a full name is listed like any other, with an empty one.
     void fontWithoutFullName()
     {
-        const Run run = Names({Font("NoFullName.ttf")});
+        const Run run = Names({FixtureFont("NoFullName.ttf")});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("\t3\t1\t409\t1\tQuorvane\n\t3\t1\t409\t2\tRegular\n"));
     }
@@ -346,12 +343,12 @@ private Q_SLOTS:
             QVERIFY(QFile::link(dir.filePath("nowhere.ttf"), path));
         } else if (kind == QLatin1String("unreadable")) {
             path = dir.filePath("secret.ttf");
-            QVERIFY(QFile::copy(Font("Single.ttf"), path));
+            QVERIFY(QFile::copy(FixtureFont("Single.ttf"), path));
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         } else if (kind == QLatin1String("closed folder")) {
             path = dir.filePath("closed");
             QVERIFY(QDir().mkpath(path + "/inner"));
-            QVERIFY(QFile::copy(Font("Single.ttf"), path + "/inner/Single.ttf"));
+            QVERIFY(QFile::copy(FixtureFont("Single.ttf"), path + "/inner/Single.ttf"));
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
         } else if (kind == QLatin1String("fifo")) {
             path = dir.filePath("pipe.ttf");
@@ -375,7 +372,7 @@ private Q_SLOTS:
     {
         QProcess process;
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
-        process.start(kNames, {Font("Trio.ttc")});
+        process.start(kNames, {FixtureFont("Trio.ttc")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
@@ -394,7 +391,7 @@ private Q_SLOTS:
         while (deep.size() < 3000)
             deep += QLatin1Char('/') + component;
         QVERIFY(QDir().mkpath(deep));
-        QVERIFY(QFile::copy(Font("Single.ttf"), deep + "/-dash.ttf"));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), deep + "/-dash.ttf"));
         QString relative = QStringLiteral(".");
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(deep));
@@ -402,7 +399,7 @@ private Q_SLOTS:
             relative += QLatin1Char('/') + component;
             QVERIFY(QDir().mkdir(relative));
         }
-        QVERIFY(QFile::copy(Font("Single.ttf"), relative + "/Deep.ttf"));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), relative + "/Deep.ttf"));
         QVERIFY(QDir::setCurrent(previous));
         QVERIFY((deep + relative).size() > PATH_MAX);
 
@@ -433,16 +430,16 @@ private Q_SLOTS:
         const QString lib = dir.filePath("lib");
         QVERIFY(QDir().mkpath(lib + "/sub/deeper"));
         QVERIFY(QDir().mkpath(lib + "/B folder"));
-        QVERIFY(QFile::copy(Font("Trio.ttc"), lib + "/b.TTC"));
-        QVERIFY(QFile::copy(Font("Single.ttf"), lib + "/A.ttf"));
-        QVERIFY(QFile::copy(Font("NotAFont.ttf"), lib + "/c.otf"));
-        QVERIFY(QFile::copy(Font("Many.ttf"), lib + "/sub/deeper/m.ttf"));
-        QVERIFY(QFile::copy(Font("Twins.ttc"), lib + "/sub/t.OTC"));
-        QVERIFY(QFile::copy(Font("Single.ttf"), lib + "/B folder/s.Otf"));
-        QVERIFY(QFile::copy(Font("Single.ttf"), lib + "/readme.txt"));
+        QVERIFY(QFile::copy(FixtureFont("Trio.ttc"), lib + "/b.TTC"));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), lib + "/A.ttf"));
+        QVERIFY(QFile::copy(FixtureFont("NotAFont.ttf"), lib + "/c.otf"));
+        QVERIFY(QFile::copy(FixtureFont("Many.ttf"), lib + "/sub/deeper/m.ttf"));
+        QVERIFY(QFile::copy(FixtureFont("Twins.ttc"), lib + "/sub/t.OTC"));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), lib + "/B folder/s.Otf"));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), lib + "/readme.txt"));
         QVERIFY(QFile::link(lib, lib + "/sub/loop"));
         QVERIFY(QFile::link(lib + "/sub", lib + "/sub/back.ttf"));
-        QVERIFY(QFile::copy(Font("Single.ttf"), dir.filePath("named.bin")));
+        QVERIFY(QFile::copy(FixtureFont("Single.ttf"), dir.filePath("named.bin")));
 
         const QStringList paths{lib, dir.filePath("named.bin"), lib + "/A.ttf"};
         QStringList expectedFiles{lib + "/A.ttf", lib + "/B folder/s.Otf", lib + "/b.TTC",
@@ -478,7 +475,7 @@ private Q_SLOTS:
     // One object per file and line: fonts in file order, or the reason.
     void jsonLines()
     {
-        const Run run = Names({"--json", Font("Trio.ttc"), Font("NotAFont.ttf"), Font("Single.ttf")});
+        const Run run = Names({"--json", FixtureFont("Trio.ttc"), FixtureFont("NotAFont.ttf"), FixtureFont("Single.ttf")});
         QCOMPARE(run.exitCode, 1);
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines.size(), 4);
@@ -491,11 +488,11 @@ private Q_SLOTS:
         }
         QCOMPARE(objects.at(0).value("fonts").toArray().size(), 3);
         QCOMPARE(objects.at(1).keys(), (QStringList{"error", "file"}));
-        QCOMPARE(objects.at(1).value("file").toString(), Font("NotAFont.ttf"));
+        QCOMPARE(objects.at(1).value("file").toString(), FixtureFont("NotAFont.ttf"));
         QCOMPARE(objects.at(1).value("error").toString(), QStringLiteral("not a font file"));
         QCOMPARE(objects.at(2).value("fonts").toArray().at(0).toObject().value("fullName").toString(),
                  QStringLiteral("Quorvane Single"));
-        QCOMPARE(run.err, "quorvane-names: " + Font("NotAFont.ttf").toUtf8() + ": not a font file\n");
+        QCOMPARE(run.err, "quorvane-names: " + FixtureFont("NotAFont.ttf").toUtf8() + ": not a font file\n");
     }
 
     // A build pipeline fails on a font that breaks a rule marked as an
@@ -585,7 +582,7 @@ private Q_SLOTS:
         // A spot that never ends, as the real one does on a stalled mount.
         const Installed tool(QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec sleep 60\n").arg(pids));
         QProcess process;
-        process.start(tool.program(), {"--jobs", "2", Font("Single.ttf"), Font("Trio.ttc"), Font("Twins.ttc")});
+        process.start(tool.program(), {"--jobs", "2", FixtureFont("Single.ttf"), FixtureFont("Trio.ttc"), FixtureFont("Twins.ttc")});
         QVERIFY(process.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(LineCount(pids), 2, 10000);
         ::kill(pid_t(process.processId()), signalNumber);
@@ -612,7 +609,7 @@ private Q_SLOTS:
         QVERIFY(reader >= 0);
         QProcess process;
         process.setStandardOutputFile(fifo);
-        process.start(kNames, {Font("Many.ttf")}); // some 180 KB of text
+        process.start(kNames, {FixtureFont("Many.ttf")}); // some 180 KB of text
         QVERIFY(process.waitForStarted());
         const auto queued = [reader] {
             int bytes = 0;
@@ -665,10 +662,10 @@ private Q_SLOTS:
         QVERIFY(QFile::link(kNames, link));
         QVERIFY(QFile::copy(kNames, copy));
 
-        const Run linked = Names({Font("Single.ttf")}, link);
+        const Run linked = Names({FixtureFont("Single.ttf")}, link);
         QCOMPARE(linked.exitCode, 0);
 
-        const Run copied = Names({Font("Single.ttf")}, copy);
+        const Run copied = Names({FixtureFont("Single.ttf")}, copy);
         QCOMPARE(copied.exitCode, 1);
         QVERIFY(copied.out.isEmpty());
         QVERIFY2(copied.err.contains(": There is no spot in "), copied.err.constData());

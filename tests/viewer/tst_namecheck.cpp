@@ -17,20 +17,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+
+#include "FixtureFonts.h"
 #include <QTimer>
 #include <QTreeWidget>
 
 namespace {
 
-QString Fixture(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
-
 void Open(const QString &name)
 {
     Window1 *window = Window1::Instance();
-    window->OpenFile(Fixture(name));
+    window->OpenFile(FixtureFont(name));
     FontDocument *document = window->Document();
     if (!document->isReading())
         return;

@@ -36,15 +36,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "FixtureFonts.h"
 #include <QTimer>
 #include <QWindow>
 
 namespace {
-
-QString Fixture(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
 
 // The fonts of Trio.ttc in the order the collection holds them.
 QStringList TrioNames()
@@ -222,7 +219,7 @@ void Keys(const QKeySequence &keys)
 void ShowAndFocusList(const QString &font = QStringLiteral("Single.ttf"))
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(font));
+    DropFile(FixtureFont(font));
     window->ListBox1()->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
 }
@@ -343,8 +340,8 @@ void tst_Window::initTestCase()
     QApplication::setQuitOnLastWindowClosed(false);
     AFDKO::spot = QStringLiteral(QUORVANE_RESOURCES_DIR "/spot");
     QVERIFY2(QFileInfo(AFDKO::spot).isExecutable(), qPrintable(AFDKO::spot));
-    QVERIFY(QFileInfo::exists(Fixture(QStringLiteral("Single.ttf"))));
-    QVERIFY(QFileInfo::exists(Fixture(QStringLiteral("Trio.ttc"))));
+    QVERIFY(QFileInfo::exists(FixtureFont(QStringLiteral("Single.ttf"))));
+    QVERIFY(QFileInfo::exists(FixtureFont(QStringLiteral("Trio.ttc"))));
 }
 
 void tst_Window::init()
@@ -421,14 +418,14 @@ void tst_Window::neverSmallerThanDesign()
 void tst_Window::oneFont()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
 
     QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
     QCOMPARE(window->PopupMenu1()->count(), 1);
     QCOMPARE(window->PopupMenu1()->currentIndex(), 0);
     QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
-    QCOMPARE(window->windowFilePath(), Fixture(QStringLiteral("Single.ttf")));
+    QCOMPARE(window->windowFilePath(), FixtureFont(QStringLiteral("Single.ttf")));
     QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
     const QList<QStringList> rows = ListRows();
@@ -443,7 +440,7 @@ void tst_Window::oneFont()
 void tst_Window::collection()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
 
     QCOMPARE(PopupTexts(), TrioNames());
     QCOMPARE(window->PopupMenu1()->currentIndex(), 0);
@@ -458,7 +455,7 @@ void tst_Window::collection()
 void tst_Window::choosingAnotherFontReplacesTheRows()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     const QList<QStringList> first = ListRows();
 
     window->PopupMenu1()->setCurrentIndex(2);
@@ -475,7 +472,7 @@ void tst_Window::choosingAnotherFontReplacesTheRows()
 void tst_Window::everyFontOfACollectionIsReachable()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Namesakes.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Namesakes.ttc")));
 
     QCOMPARE(PopupTexts(), (QStringList{"Alpha Regular", "Beta Regular", "Font 3 (no full name)",
                                         "Alpha Regular (font 4)"}));
@@ -492,7 +489,7 @@ void tst_Window::everyFontOfACollectionIsReachable()
 void tst_Window::decodingFollowsThePlatformReadWhole()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Wide.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Wide.ttf")));
     QCOMPARE(ListRows(), ExpectedRows("Wide.ttf", 0, true));
     QCOMPARE(window->ListBox1()->CellTextAt(0, 4), QStringLiteral("uni \u00e9"));
     QCOMPARE(window->ListBox1()->CellTextAt(5, 0), QStringLiteral("13"));
@@ -514,7 +511,7 @@ void tst_Window::onlyFiveFieldLinesBecomeRows()
         QStringLiteral("1\t0\t0\t4\tCaf\\00e9"),
     });
     window->dicNameTable.append(QStringLiteral("No records"), {});
-    window->ShowInWindow(Fixture(QStringLiteral("Single.ttf")));
+    window->ShowInWindow(FixtureFont(QStringLiteral("Single.ttf")));
 
     const QList<QStringList> expected{
         {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("409"), QStringLiteral("4"), QStringLiteral("Caf\u00e9")},
@@ -532,7 +529,7 @@ void tst_Window::onlyFiveFieldLinesBecomeRows()
 void tst_Window::decodingSwitchesFromTheRawValues()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
     const QList<QStringList> raw = ExpectedRows("Single.ttf", 0, false);
     // The fixture must hold escapes on platform 3, or this proves nothing.
@@ -558,7 +555,7 @@ void tst_Window::decodingWithNothingShown()
 void tst_Window::copyPutsTheShownValueOnTheClipboard()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     const QList<QStringList> decoded = ExpectedRows("Single.ttf", 0, true);
     const QList<QStringList> raw = ExpectedRows("Single.ttf", 0, false);
     int escaped = -1;
@@ -585,7 +582,7 @@ void tst_Window::copyItemFollowsTheSelection()
 {
     Window1 *window = Window1::Instance();
     QAction *copy = window->EditCopyNameValue();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     QVERIFY(!copy->isEnabled());
 
     window->ListBox1()->selectRow(1);
@@ -620,14 +617,14 @@ void tst_Window::dropsThatShowNothing()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     QCOMPARE(Window1::Instance()->PopupMenu1()->count(), 3);
 
     if (kind == QLatin1String("web")) {
         Drop({QUrl(QStringLiteral("https://example.org/font.ttf"))}, QStringLiteral("font.ttf"));
     } else if (kind == QLatin1String("web then file")) {
         Drop({QUrl(QStringLiteral("https://example.org/font.ttf")),
-              QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf")))});
+              QUrl::fromLocalFile(FixtureFont(QStringLiteral("Single.ttf")))});
     } else {
         QString path = dir.filePath(QStringLiteral("file.ttf"));
         if (kind == QLatin1String("text")) {
@@ -635,11 +632,7 @@ void tst_Window::dropsThatShowNothing()
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("not a font\n");
         } else if (kind == QLatin1String("truncated")) {
-            QFile font(Fixture(QStringLiteral("Single.ttf")));
-            QVERIFY(font.open(QIODevice::ReadOnly));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(font.read(40));
+            QVERIFY(WriteTruncatedFont(QStringLiteral("Single.ttf"), path, 40));
         } else if (kind == QLatin1String("directory")) {
             path = dir.path();
         }
@@ -651,9 +644,9 @@ void tst_Window::dropsThatShowNothing()
 void tst_Window::secondDropReplacesTheFirst()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
-    Drop({QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf"))),
-          QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
+    Drop({QUrl::fromLocalFile(FixtureFont(QStringLiteral("Single.ttf"))),
+          QUrl::fromLocalFile(FixtureFont(QStringLiteral("Trio.ttc")))});
 
     QCOMPARE(window->PopupMenu1()->count(), 1);
     QCOMPARE(window->dicNameTable.count(), 1);
@@ -677,7 +670,7 @@ void tst_Window::titleIsTheFileNameAsItStands()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
-    QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), path));
+    QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Single.ttf")), path));
 
     Window1 *window = Window1::Instance();
     DropFile(path);
@@ -688,11 +681,11 @@ void tst_Window::titleIsTheFileNameAsItStands()
 void tst_Window::openFileDoesWhatADropDoes()
 {
     Window1 *window = Window1::Instance();
-    const QString relative = QDir::current().relativeFilePath(Fixture(QStringLiteral("Trio.ttc")));
+    const QString relative = QDir::current().relativeFilePath(FixtureFont(QStringLiteral("Trio.ttc")));
     window->OpenFile(relative);
     QVERIFY(WaitForRead());
     QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
-    QCOMPARE(window->windowFilePath(), Fixture(QStringLiteral("Trio.ttc")));
+    QCOMPARE(window->windowFilePath(), FixtureFont(QStringLiteral("Trio.ttc")));
     window->OpenFile(QString());
     ExpectEmpty();
 }
@@ -702,10 +695,10 @@ void tst_Window::openFileDoesWhatADropDoes()
 void tst_Window::dropEmptiesAtOnceAndReadsAside()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     QCOMPARE(window->PopupMenu1()->count(), 3);
 
-    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Single.ttf")))});
+    SendDrop({QUrl::fromLocalFile(FixtureFont(QStringLiteral("Single.ttf")))});
     ExpectEmpty();
     QVERIFY(window->Document()->isReading());
     QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
@@ -718,11 +711,11 @@ void tst_Window::busyCursorOnlyForALongRead()
 {
     QTemporaryDir dir;
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 
     window->Document()->setSpotPath(SleepingSpot(dir));
-    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    SendDrop({QUrl::fromLocalFile(FixtureFont(QStringLiteral("Trio.ttc")))});
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE_WITH_TIMEOUT(window->cursor().shape(), Qt::BusyCursor, 2000);
     // A drop without a file ends the read, and the busy cursor with it.
@@ -736,12 +729,12 @@ void tst_Window::newDropEndsTheReadInProgress()
     QTemporaryDir dir;
     Window1 *window = Window1::Instance();
     window->Document()->setSpotPath(SleepingSpot(dir));
-    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    SendDrop({QUrl::fromLocalFile(FixtureFont(QStringLiteral("Trio.ttc")))});
     QTRY_VERIFY(window->Document()->spotProcessId() > 0);
     const qint64 pid = window->Document()->spotProcessId();
 
     window->Document()->setSpotPath(QString());
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     QVERIFY(!ProcessExists(pid));
     QCOMPARE(PopupTexts(), QStringList{"Quorvane Single"});
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
@@ -752,7 +745,7 @@ void tst_Window::closingEndsTheReadInProgress()
     QTemporaryDir dir;
     Window1 *window = Window1::Instance();
     window->Document()->setSpotPath(SleepingSpot(dir));
-    SendDrop({QUrl::fromLocalFile(Fixture(QStringLiteral("Trio.ttc")))});
+    SendDrop({QUrl::fromLocalFile(FixtureFont(QStringLiteral("Trio.ttc")))});
     QTRY_VERIFY(window->Document()->spotProcessId() > 0);
     const qint64 pid = window->Document()->spotProcessId();
 
@@ -875,7 +868,7 @@ void tst_Window::manyDropsInARow()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile single(Fixture(QStringLiteral("Single.ttf")));
+    QFile single(FixtureFont(QStringLiteral("Single.ttf")));
     QVERIFY(single.open(QIODevice::ReadOnly));
     const QByteArray font = single.readAll();
     const QString truncated = dir.filePath(QStringLiteral("truncated.ttf"));
@@ -888,7 +881,7 @@ void tst_Window::manyDropsInARow()
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("### [name]\n[1]={ 3, 1, 409, 4, 2,0} [0]=<x>\n");
     }
-    const QStringList goodFiles{Fixture(QStringLiteral("Single.ttf")), Fixture(QStringLiteral("Trio.ttc"))};
+    const QStringList goodFiles{FixtureFont(QStringLiteral("Single.ttf")), FixtureFont(QStringLiteral("Trio.ttc"))};
 
     Window1 *window = Window1::Instance();
     qint64 after20 = 0;
@@ -942,7 +935,7 @@ void tst_Window::tabGoesRoundTheControls()
     QFETCH(bool, backwards);
     Window1 *window = Window1::Instance();
     if (!font.isEmpty())
-        DropFile(Fixture(font));
+        DropFile(FixtureFont(font));
     window->ListBox1()->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
     if (font == QLatin1String("Single.ttf"))
@@ -1124,7 +1117,7 @@ void tst_Window::contextMenuSorts()
 void tst_Window::sortStaysForAnotherFont()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     myListBox *list = window->ListBox1();
     list->SortByColumn(3, Qt::DescendingOrder);
     QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
@@ -1144,7 +1137,7 @@ void tst_Window::sortStaysForAnotherFont()
 void tst_Window::accessibleNames()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
 
     QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(window->PopupMenu1());
     QVERIFY(popup);
@@ -1215,7 +1208,7 @@ void tst_Window::idCellsSayWhatTheyMean()
     QFETCH(int, column);
     QFETCH(QString, meaning);
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     myListBox *list = window->ListBox1();
     const QModelIndex cell = list->model()->index(row, column);
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), meaning);
@@ -1371,7 +1364,7 @@ void tst_Window::findByKeyboard()
 void tst_Window::findKeepsItsTextForAnotherFont()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     window->FindField()->setFocus();
     QTest::keyClick(window->FindField(), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(window->FindField(), QStringLiteral("bold"));

@@ -32,6 +32,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "FixtureFonts.h"
 #include <QWindow>
 
 #include <algorithm>
@@ -40,11 +42,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString Fixture(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
 
 // The window reads a file beside the event loop: lets it run to the end.
 void WaitForRead()
@@ -210,7 +207,7 @@ void tst_WindowOpen::emptyWindowInvites()
     QCOMPARE(window->ListHint()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 
     // Gone while a font is shown, back once the window is emptied.
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     QTRY_COMPARE(window->Label1()->text(), QStringLiteral("1 font"));
     QVERIFY(window->ListHint()->isHidden());
     QCOMPARE(window->ListBox1()->accessibleDescription(), QString());
@@ -236,14 +233,10 @@ void tst_WindowOpen::failedReadSaysWhy()
     QFETCH(QString, kind);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QString path = Fixture(kind);
+    QString path = FixtureFont(kind);
     if (kind == QLatin1String("truncated")) {
         path = dir.filePath(QStringLiteral("Truncated.ttf"));
-        QFile font(Fixture(QStringLiteral("Single.ttf")));
-        QVERIFY(font.open(QIODevice::ReadOnly));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(font.read(40));
+        QVERIFY(WriteTruncatedFont(QStringLiteral("Single.ttf"), path, 40));
     } else if (kind == QLatin1String("folder")) {
         path = dir.filePath(QStringLiteral("Fonts.ttf"));
         QVERIFY(QDir().mkpath(path));
@@ -261,7 +254,7 @@ void tst_WindowOpen::failedReadSaysWhy()
     QVERIFY(!reason.isEmpty());
 
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     QTRY_COMPARE(window->PopupMenu1()->count(), 3);
     QElapsedTimer clock;
     clock.start();
@@ -283,7 +276,7 @@ void tst_WindowOpen::unreadableFileSaysWhy()
         QVERIFY(QFile::copy(QStringLiteral("/proc/self/exe"), copy));
         QVERIFY(::chmod(QFile::encodeName(copy).constData(), 0755) == 0);
         const QString locked = dir.filePath(QStringLiteral("Locked.ttf"));
-        QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), locked));
+        QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Single.ttf")), locked));
         QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
 
         QProcess child;
@@ -311,7 +304,7 @@ void tst_WindowOpen::unreadableFileSaysWhy()
     QString path = qEnvironmentVariable("QUORVANE_LOCKED_FONT");
     if (path.isEmpty()) {
         path = mDir.filePath(QStringLiteral("Locked.ttf"));
-        QVERIFY(QFile::copy(Fixture(QStringLiteral("Single.ttf")), path));
+        QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Single.ttf")), path));
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
     }
     NameTable table;
@@ -342,9 +335,9 @@ void tst_WindowOpen::fileNameIsNotMarkup()
 void tst_WindowOpen::nextDropReplacesTheReason()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("NotAFont.ttf")));
+    DropFile(FixtureFont(QStringLiteral("NotAFont.ttf")));
     QTRY_VERIFY(window->ListHint()->text().contains(QStringLiteral("NotAFont.ttf")));
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     QTRY_COMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
     QVERIFY(window->ListHint()->isHidden());
     QCOMPARE(window->ListBox1()->accessibleDescription(), QString());
@@ -367,14 +360,14 @@ void tst_WindowOpen::slowReadSaysWhatItReads()
     window->Document()->setSpotPath(slowSpot);
     const auto restore = qScopeGuard([window] { window->Document()->setSpotPath(AFDKO::spot); });
 
-    window->OpenFile(Fixture(QStringLiteral("Single.ttf")));
+    window->OpenFile(FixtureFont(QStringLiteral("Single.ttf")));
     // Neither the invitation nor an earlier file's words while it reads.
     QVERIFY(window->ListHint()->isVisible());
     QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Single.ttf”…"));
     QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Single.ttf”…"));
     QVERIFY(window->Document()->isReading());
     // A file chosen meanwhile is named at once.
-    window->OpenFile(Fixture(QStringLiteral("Trio.ttc")));
+    window->OpenFile(FixtureFont(QStringLiteral("Trio.ttc")));
     QCOMPARE(window->ListHint()->text(), QStringLiteral("Reading “Trio.ttc”…"));
     QCOMPARE(window->ListBox1()->accessibleDescription(), QStringLiteral("Reading “Trio.ttc”…"));
     QTRY_COMPARE_WITH_TIMEOUT(window->Label1()->text(), QStringLiteral("Includes 3 fonts"), 10000);
@@ -386,7 +379,7 @@ void tst_WindowOpen::iconStaysTheApplications()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane/quorvane.svg")));
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Single.ttf")));
+    DropFile(FixtureFont(QStringLiteral("Single.ttf")));
     QTRY_COMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
     // Both the widget's and the one its window hands to the window system.
     QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
@@ -434,7 +427,7 @@ void tst_WindowOpen::openThroughTheDialog()
     const QString folder = dir.filePath(QStringLiteral("Fonts of mine"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QLatin1Char('/') + fixture;
-    QVERIFY(QFile::copy(Fixture(fixture), path));
+    QVERIFY(QFile::copy(FixtureFont(fixture), path));
     Preferences::pOpenFolder = folder;
 
     Window1 *window = Window1::Instance();
@@ -511,7 +504,7 @@ void tst_WindowOpen::dialogStartsInTheLastFolder()
 void tst_WindowOpen::cancellingChangesNothing()
 {
     Window1 *window = Window1::Instance();
-    DropFile(Fixture(QStringLiteral("Trio.ttc")));
+    DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     QTRY_COMPARE(window->Label1()->text(), QStringLiteral("Includes 3 fonts"));
     Preferences::pOpenFolder = QStringLiteral(QUORVANE_FIXTURES "/fonts");
 

@@ -32,12 +32,9 @@
 #include <QPointer>
 #include <QTest>
 
-namespace {
+#include "FixtureFonts.h"
 
-QString Fixture(const QString &name)
-{
-    return QStringLiteral(QUORVANE_FIXTURES "/fonts/") + name;
-}
+namespace {
 
 // Whether a text holds Japanese script: kana or ideographs.
 bool HasJapanese(const QString &text)
@@ -150,7 +147,7 @@ void tst_WindowTexts::counts()
     QFETCH(QString, japanese);
     QFETCH(QString, third);
     Window1 *window = Window1::Instance();
-    window->OpenFile(Fixture(file));
+    window->OpenFile(FixtureFont(file));
     QTRY_COMPARE(window->Label1()->text(), Japanese() ? japanese : english);
     if (!third.isEmpty())
         QCOMPARE(window->PopupMenu1()->itemText(2), third);
@@ -165,9 +162,9 @@ void tst_WindowTexts::hints()
 
     NameTable table;
     QString reason;
-    QVERIFY(!GetFontNames(Fixture(QStringLiteral("NotAFont.ttf")), table, &reason));
+    QVERIFY(!GetFontNames(FixtureFont(QStringLiteral("NotAFont.ttf")), table, &reason));
     QCOMPARE(HasJapanese(reason), Japanese());
-    window->OpenFile(Fixture(QStringLiteral("NotAFont.ttf")));
+    window->OpenFile(FixtureFont(QStringLiteral("NotAFont.ttf")));
     QTRY_COMPARE(window->ListHint()->text(),
                  Expect("Could not read “NotAFont.ttf”:\n", "「NotAFont.ttf」を読み込めませんでした。\n") + reason);
     QCOMPARE(window->ListBox1()->accessibleDescription(), window->ListHint()->text());
