@@ -7,6 +7,7 @@
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
 #include "viewer/NameListModel.h"
+#include "viewer/RecordTableAccessible.h"
 #include "viewer/RecordFilter.h"
 
 #include <QContextMenuEvent>
@@ -21,6 +22,7 @@ myListBox::myListBox(QWidget *parent)
     , mFilter(new RecordFilter(mModel, this))
     , mHeader(new ListHeaderView(this))
 {
+    RecordTableAccessible::Install();
     setHorizontalHeader(mHeader);
     setModel(mFilter);
     setItemDelegate(new ListCellDelegate(this));
@@ -376,6 +378,36 @@ void myListBox::focusOutEvent(QFocusEvent *event)
     QTableView::focusOutEvent(event);
     viewport()->update();
     update();
+}
+
+void myListBox::TellScreenReader(QAccessible::Event what, const QModelIndex &cell)
+{
+    if (!cell.isValid())
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(RecordTableAccessible::ChildIndex(this, cell.row(), cell.column()));
+    QAccessible::updateAccessibility(&event);
+}
+
+// The table's own versions of these two tell a screen reader which cell the
+// keys reached, numbering the cells as if the hidden row headers were among
+// them: the list's accessible table has no row headers, so they would name a
+// cell further on. Past them, the table does nothing here the item view
+// would not.
+void myListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (QAccessible::isActive())
+        TellScreenReader(QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void myListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (QAccessible::isActive()) {
+        TellScreenReader(QAccessible::SelectionAdd, selected.indexes().value(0));
+        TellScreenReader(QAccessible::SelectionRemove, deselected.indexes().value(0));
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void myListBox::paintEvent(QPaintEvent *event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QAccessible>
 #include <QTableView>
 
 #include <functional>
@@ -83,9 +84,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     void NotifyIfSelectionDropped(bool hadSelection);
+    void TellScreenReader(QAccessible::Event what, const QModelIndex &cell);
 
     QModelIndex ViewIndexOf(int row, int column) const;
 

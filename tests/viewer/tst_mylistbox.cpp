@@ -5,6 +5,7 @@
 
 #include "SampleRecords.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -32,6 +33,32 @@ bool NearlyEqual(const QColor &a, const QColor &b)
         && qAbs(a.blue() - b.blue()) <= 1;
 }
 
+// What a screen reader was told of the list: the cell each focus or selection
+// event named, as it read when the event came.
+struct HeardCell
+{
+    QAccessible::Event event;
+    QAccessible::Role role;
+    int row;
+    int column;
+    QString name;
+};
+
+QList<HeardCell> gHeard;
+
+void Hear(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus && event->type() != QAccessible::SelectionAdd)
+        return;
+    if (!qobject_cast<myListBox *>(event->object()) || event->child() < 0)
+        return;
+    QAccessibleInterface *cell = event->accessibleInterface();
+    QAccessibleTableCellInterface *grid = cell ? cell->tableCellInterface() : nullptr;
+    gHeard.append({event->type(), cell ? cell->role() : QAccessible::NoRole,
+                   grid ? grid->rowIndex() : -2, grid ? grid->columnIndex() : -2,
+                   cell ? cell->text(QAccessible::Name) : QString()});
+}
+
 } // namespace
 
 class tst_myListBox : public QObject
@@ -52,6 +79,9 @@ private Q_SLOTS:
     void headingStyleFollowsSystemVersion();
     void toolTipShowsCutTexts_data();
     void toolTipShowsCutTexts();
+    void screenReaderSeesHeadingsAndRecords();
+    void screenReaderHearsTheCellTheKeysReach_data();
+    void screenReaderHearsTheCellTheKeysReach();
 
 private:
     void Fill();
@@ -404,4 +434,130 @@ void tst_myListBox::toolTipShowsCutTexts()
 }
 
 QTEST_MAIN(tst_myListBox)
+void tst_myListBox::screenReaderSeesHeadingsAndRecords()
+{
+    Fill();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(mBox.get());
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::Table);
+    QAccessibleTableInterface *table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), kSampleRecords.size());
+    QCOMPARE(table->columnCount(), 5);
+
+    // A row of headings, then the records: no row headers, shown or hidden.
+    const int rows = int(kSampleRecords.size());
+    QCOMPARE(list->childCount(), (rows + 1) * 5);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        QVERIFY(child);
+        QCOMPARE(list->indexOfChild(child), i);
+        QCOMPARE(child->parent(), list);
+        const int row = i / 5 - 1;
+        const int column = i % 5;
+        if (row < 0) {
+            QCOMPARE(child->role(), QAccessible::ColumnHeader);
+            QCOMPARE(child->text(QAccessible::Name),
+                     mBox->model()->headerData(column, Qt::Horizontal).toString());
+            continue;
+        }
+        QCOMPARE(child->role(), QAccessible::Cell);
+        QCOMPARE(child, table->cellAt(row, column));
+        QCOMPARE(child->text(QAccessible::Name), kSampleRecords.at(row).at(column));
+        QCOMPARE(child->tableCellInterface()->rowIndex(), row);
+        QCOMPARE(child->tableCellInterface()->columnIndex(), column);
+        QVERIFY(child->tableCellInterface()->rowHeaderCells().isEmpty());
+        const auto headings = child->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headings.size(), 1);
+        QCOMPARE(headings.first(), list->child(column));
+    }
+    QCOMPARE(table->rowDescription(0), QString());
+    QCOMPARE(table->columnDescription(3), QStringLiteral("Name ID"));
+    QVERIFY(!table->cellAt(rows, 0));
+    // The IDs say what they mean, as the pointer's tooltip does.
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Description),
+             mBox->model()->index(1, 0).data(Qt::ToolTipRole).toString());
+    QVERIFY(!table->cellAt(1, 0)->text(QAccessible::Description).isEmpty());
+
+    // What lies under a point of the screen.
+    QAccessibleInterface *cell = table->cellAt(2, 4);
+    QCOMPARE(list->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    QAccessibleInterface *heading = list->child(1);
+    QCOMPARE(list->childAt(heading->rect().center().x(), heading->rect().center().y()), heading);
+
+    // The keys select a whole record, and the cell they reached has the focus.
+    mBox->setFocus();
+    QTest::keyClick(mBox.get(), Qt::Key_Down);
+    QCOMPARE(table->selectedRows(), QList<int>{0});
+    QCOMPARE(list->focusChild(), table->cellAt(0, 4));
+    QVERIFY(table->cellAt(0, 4)->state().focused);
+    QVERIFY(table->cellAt(0, 0)->state().selected);
+    QVERIFY(!table->cellAt(1, 0)->state().selected);
+    // A screen reader can select a record too.
+    QAccessibleActionInterface *action = table->cellAt(3, 1)->actionInterface();
+    QVERIFY(action);
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(mBox->SelectedRowIndex(), 3);
+
+    // After a sort a cell reads what the list shows in its place.
+    ClickHeading(4);
+    for (int row = 0; row < rows; ++row)
+        QCOMPARE(table->cellAt(row, 4)->text(QAccessible::Name),
+                 mBox->model()->index(row, 4).data().toString());
+    QVERIFY(table->cellAt(0, 4)->text(QAccessible::Name) != kSampleRecords.at(0).at(4));
+
+    mBox->RemoveAllRows();
+    QVERIFY(!cell->isValid());
+    QCOMPARE(list->childCount(), 5);
+}
+
+void tst_myListBox::screenReaderHearsTheCellTheKeysReach_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("first Down") << QList<int>{Qt::Key_Down} << 0;
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << 4;
+    QTest::newRow("Down, Down, Down, Up")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+}
+
+void tst_myListBox::screenReaderHearsTheCellTheKeysReach()
+{
+    // Qt tells a screen reader anything only while one listens: this runs as
+    // tst_mylistbox_screenreader, on a display with the accessibility bus.
+    if (qEnvironmentVariableIsEmpty("QUORVANE_ACCESSIBILITY_BUS"))
+        QSKIP("needs the accessibility bus: runs as tst_mylistbox_screenreader");
+    QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                              "Qt's accessibility did not come up on the accessibility bus", 5000);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, row);
+
+    Fill();
+    mBox->activateWindow();
+    mBox->setFocus();
+    gHeard.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Hear);
+    for (const int key : keys)
+        QTest::keyClick(mBox.get(), Qt::Key(key));
+    QAccessible::installUpdateHandler(previous);
+
+    QCOMPARE(mBox->SelectedRowIndex(), row);
+    const auto heard = [](QAccessible::Event type) {
+        for (auto it = gHeard.crbegin(); it != gHeard.crend(); ++it) {
+            if (it->event == type)
+                return *it;
+        }
+        return HeardCell{type, QAccessible::NoRole, -2, -2, QString()};
+    };
+    const HeardCell focus = heard(QAccessible::Focus);
+    QCOMPARE(focus.role, QAccessible::Cell);
+    QCOMPARE(focus.row, row);
+    QCOMPARE(focus.column, 4);
+    QCOMPARE(focus.name, kSampleRecords.at(row).at(4));
+    const HeardCell selected = heard(QAccessible::SelectionAdd);
+    QCOMPARE(selected.role, QAccessible::Cell);
+    QCOMPARE(selected.row, row);
+}
+
 #include "tst_mylistbox.moc"

@@ -1155,21 +1155,18 @@ void tst_Window::accessibleNames()
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->ListBox1());
     QVERIFY(list);
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Name records"));
-    // The row headings are hidden: a screen reader is told so, and they
-    // have nothing to say. (Qt 6.4 still lists them among the children,
-    // since the view counts them in the focus events it sends.)
+    // The row headings are hidden, and a screen reader meets none of them.
     for (int i = 0; i < list->childCount(); ++i) {
         QAccessibleInterface *child = list->child(i);
         QVERIFY(child);
-        if (child->role() != QAccessible::RowHeader)
-            continue;
-        QVERIFY(child->state().invisible);
-        QCOMPARE(child->text(QAccessible::Name), QString());
+        QVERIFY(child->role() != QAccessible::RowHeader);
     }
     QAccessibleTableInterface *table = list->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->columnCount(), 5);
     QCOMPARE(table->rowCount(), window->ListBox1()->LastRowIndex() + 1);
+    QCOMPARE(list->childCount(), (table->rowCount() + 1) * 5);
+    QCOMPARE(table->cellAt(0, 4)->text(QAccessible::Name), window->ListBox1()->CellTextAt(0, 4));
 }
 
 void tst_Window::menuMnemonics()
