@@ -3,7 +3,7 @@
 
 #include "app/SystemVersion.h"
 #include "common/Localized.h"
-#include "app/TerminationSignals.h"
+#include "common/TerminationSignals.h"
 #include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
@@ -51,7 +51,11 @@ App::App(int &argc, char **argv)
     connect(this, &QGuiApplication::saveStateRequest, this,
             [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
-    m_signals = new TerminationSignals(this);
+    // The window restarts an interrupted call and takes the signals even when
+    // started ignoring them; a second request at the very end is ignored.
+    m_signals = new TerminationSignals({/*restartInterrupted*/ true, /*keepIgnored*/ false,
+                                        /*ignoreAfterwards*/ true},
+                                       this);
     connect(m_signals, &TerminationSignals::Received, this, &App::QuitFromOutside);
 }
 

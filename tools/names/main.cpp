@@ -6,9 +6,9 @@
 #include "BatchRunner.h"
 #include "NamesOptions.h"
 #include "OutputStream.h"
-#include "StopSignals.h"
 
 #include "common/Messages.h"
+#include "common/TerminationSignals.h"
 #include "extraction/AFDKO.h"
 
 #include <QCoreApplication>
@@ -52,9 +52,13 @@ int main(int argc, char *argv[])
     }
 
     BatchRunner batch(options, out, err);
-    StopSignals signals;
-    out.SetStopCheck(&StopSignals::Requested);
-    QObject::connect(&signals, &StopSignals::Received, &batch,
+    // A write blocked on a stalled pipe must return to see the signal; nohup
+    // and a shell's background job keep their ignored signals; afterwards
+    // the others have their default back.
+    TerminationSignals signals({/*restartInterrupted*/ false, /*keepIgnored*/ true,
+                                /*ignoreAfterwards*/ false});
+    out.SetStopCheck(&TerminationSignals::Requested);
+    QObject::connect(&signals, &TerminationSignals::Received, &batch,
                      [&batch](int signalNumber) { batch.Stop(128 + signalNumber); });
     QObject::connect(&batch, &BatchRunner::Finished, &app, [](int status) { QCoreApplication::exit(status); });
     batch.Start();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "StopSignals.h"
+#include "common/TerminationSignals.h"
 
 #include <QSocketNotifier>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-// The handler only writes the signal's number into a socket; the event loop
-// reads it from there, where anything may be done.
+// A signal handler may do almost nothing: it writes the signal's number into
+// a socket, and the event loop reads it from there in safety.
 int g_sockets[2] = {-1, -1};
 volatile sig_atomic_t g_requested = 0;
 
@@ -28,8 +28,9 @@ const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 } // namespace
 
-StopSignals::StopSignals(QObject *parent)
+TerminationSignals::TerminationSignals(const Policy &policy, QObject *parent)
     : QObject(parent)
+    , mIgnoreAfterwards(policy.ignoreAfterwards)
 {
     if (g_sockets[0] >= 0)
         return;
@@ -38,49 +39,45 @@ StopSignals::StopSignals(QObject *parent)
         return;
     }
     mNotifier = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
-    connect(mNotifier, &QSocketNotifier::activated, this, &StopSignals::ReadPending);
+    connect(mNotifier, &QSocketNotifier::activated, this, &TerminationSignals::ReadPending);
 
     struct sigaction action = {};
     action.sa_handler = WriteSignalNumber;
     sigemptyset(&action.sa_mask);
-    // No SA_RESTART: a write blocked on a full pipe that nobody reads must
-    // return, or the signal would wait for the reader.
-    action.sa_flags = 0;
+    action.sa_flags = policy.restartInterrupted ? SA_RESTART : 0;
     for (const int signalNumber : kSignals) {
-        // A signal the caller chose to ignore (nohup, a shell's background
-        // job) stays ignored.
         struct sigaction previous = {};
         ::sigaction(signalNumber, nullptr, &previous);
-        if (previous.sa_handler != SIG_IGN)
+        if (!policy.keepIgnored || previous.sa_handler != SIG_IGN)
             ::sigaction(signalNumber, &action, nullptr);
     }
 }
 
-StopSignals::~StopSignals()
+TerminationSignals::~TerminationSignals()
 {
     if (!mNotifier)
         return;
     struct sigaction action = {};
+    action.sa_handler = mIgnoreAfterwards ? SIG_IGN : SIG_DFL;
     sigemptyset(&action.sa_mask);
     for (const int signalNumber : kSignals) {
+        // A signal this object never took (one left ignored) keeps what it had.
         struct sigaction current = {};
         ::sigaction(signalNumber, nullptr, &current);
-        if (current.sa_handler == WriteSignalNumber) {
-            action.sa_handler = SIG_DFL;
+        if (current.sa_handler == WriteSignalNumber)
             ::sigaction(signalNumber, &action, nullptr);
-        }
     }
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);
     g_sockets[0] = g_sockets[1] = -1;
 }
 
-bool StopSignals::Requested()
+bool TerminationSignals::Requested()
 {
     return g_requested != 0;
 }
 
-void StopSignals::ReadPending()
+void TerminationSignals::ReadPending()
 {
     unsigned char byte = 0;
     while (::read(g_sockets[1], &byte, 1) == 1)
