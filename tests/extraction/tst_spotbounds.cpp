@@ -7,11 +7,12 @@
 #include "extraction/NameTable.h"
 #include "extraction/SpotRunner.h"
 
+#include "FontMaker.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,49 +26,15 @@ qint64 PeakResidentKiB(int who)
     return usage.ru_maxrss;
 }
 
-void Put16(QByteArray &bytes, quint16 value)
-{
-    const quint16 big = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&big), 2);
-}
-
-void Put32(QByteArray &bytes, quint32 value)
-{
-    const quint32 big = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&big), 4);
-}
-
 // A font of nothing but a name table whose records all point at one 64 KB
 // string of non-ASCII text: about 125 KB on disk, about 800 MB of dump.
 QByteArray HostileFont(int records)
 {
-    const int stringBytes = 65534;
-    QByteArray name;
-    Put16(name, 0);
-    Put16(name, quint16(records));
-    Put16(name, quint16(6 + 12 * records));
-    for (int i = 0; i < records; ++i) {
-        Put16(name, 3);
-        Put16(name, 1);
-        Put16(name, 0x409);
-        Put16(name, quint16(256 + i));
-        Put16(name, stringBytes);
-        Put16(name, 0);
-    }
-    for (int i = 0; i < stringBytes / 2; ++i)
-        Put16(name, 0x00e9);
-
-    QByteArray font;
-    Put32(font, 0x00010000);
-    Put16(font, 1);  // one table
-    Put16(font, 16); // searchRange
-    Put16(font, 0);
-    Put16(font, 0);
-    font.append("name", 4);
-    Put32(font, 0);
-    Put32(font, 12 + 16);
-    Put32(font, quint32(name.size()));
-    return font + name;
+    const QString value(65534 / 2, QChar(0x00e9));
+    QList<FontMaker::Record> list;
+    for (int i = 0; i < records; ++i)
+        list.append({3, 1, 0x409, quint16(256 + i), value});
+    return FontMaker::Font(list);
 }
 
 } // namespace

@@ -34,18 +34,18 @@ QByteArray NameTable(QList<Record> records)
     Put16(table, quint16(records.size()));
     Put16(table, quint16(6 + 12 * records.size()));
     for (const Record &record : std::as_const(records)) {
-        QByteArray utf16;
-        for (const QChar c : record.value)
-            Put16(utf16, c.unicode());
+        // A value many records share, as long as a string may be, is
+        // encoded once.
         if (!offsets.contains(record.value)) {
             offsets.insert(record.value, quint16(storage.size()));
-            storage += utf16;
+            for (const QChar c : record.value)
+                Put16(storage, c.unicode());
         }
         Put16(table, record.platformID);
         Put16(table, record.encodingID);
         Put16(table, record.languageID);
         Put16(table, record.nameID);
-        Put16(table, quint16(utf16.size()));
+        Put16(table, quint16(record.value.size() * 2));
         Put16(table, offsets.value(record.value));
     }
     return table + storage;
