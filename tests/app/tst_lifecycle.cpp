@@ -11,6 +11,8 @@
 #include "settings/Preferences.h"
 #include "viewer/Window1.h"
 
+#include "TopLevels.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -45,12 +47,8 @@ const char kBoxChildVariable[] = "TST_LIFECYCLE_BOX";
 
 QJsonObject Snapshot()
 {
-    Window1 *window = nullptr;
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    for (QWidget *widget : topLevels) {
-        if (auto *found = qobject_cast<Window1 *>(widget))
-            window = found;
-    }
+    const QList<Window1 *> windows = TopLevels<Window1>();
+    Window1 *window = windows.isEmpty() ? nullptr : windows.last();
     QJsonArray ltwh;
     for (const qint64 value : std::as_const(Preferences::pWindowLTWH))
         ltwh.append(value);
@@ -630,15 +628,7 @@ void TestLifecycle::aboutBox()
 {
     auto *app = qobject_cast<App *>(qApp);
     QVERIFY(app->_AppAbout_Action());
-    auto findBoxes = [] {
-        QList<QMessageBox *> boxes;
-        const QWidgetList topLevels = QApplication::topLevelWidgets();
-        for (QWidget *widget : topLevels) {
-            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-                boxes.append(box);
-        }
-        return boxes;
-    };
+    const auto findBoxes = [] { return TopLevels<QMessageBox>(true); };
     QCOMPARE(findBoxes().size(), 1);
     QMessageBox *box = findBoxes().constFirst();
     QVERIFY(box->text().contains("Quorvane"));

@@ -12,6 +12,7 @@
 #include "viewer/myListBox.h"
 
 #include "MessageCollector.h"
+#include "TopLevels.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -367,13 +368,7 @@ void tst_Window::oneInstance()
     // Asking again makes no second window: the one on screen is the instance.
     Window1 *window = Window1::Instance();
     Window1::Instance();
-    QList<Window1 *> windows;
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    for (QWidget *widget : topLevels) {
-        if (auto *found = qobject_cast<Window1 *>(widget))
-            windows.append(found);
-    }
-    QCOMPARE(windows, QList<Window1 *>{window});
+    QCOMPARE(TopLevels<Window1>(), QList<Window1 *>{window});
     QCOMPARE(window->menuWidget(), static_cast<QWidget *>(MainMenuBar::Instance()));
     QCOMPARE(window->CheckBoxDecodeUnicode()->text(), QStringLiteral("Decode Unicode"));
     ExpectEmpty();

@@ -18,6 +18,7 @@
 #include "viewer/myListBox.h"
 
 #include "MessageCollector.h"
+#include "TopLevels.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -199,12 +200,8 @@ void tst_WindowTexts::aboutBox()
 {
     auto *app = qobject_cast<App *>(qApp);
     QVERIFY(app->_AppAbout_Action());
-    QMessageBox *box = nullptr;
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    for (QWidget *widget : topLevels) {
-        if (auto *found = qobject_cast<QMessageBox *>(widget); found && found->isVisible())
-            box = found;
-    }
+    const QList<QMessageBox *> boxes = TopLevels<QMessageBox>(true);
+    QMessageBox *box = boxes.isEmpty() ? nullptr : boxes.last();
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), Expect("About Quorvane", "Quorvane について"));
     QVERIFY2(box->informativeText().startsWith(Expect("Version 2.0.1", "バージョン 2.0.1")),
@@ -226,12 +223,8 @@ void tst_WindowTexts::aboutBoxKeys()
     QFETCH(QKeySequence, keys);
     auto *app = qobject_cast<App *>(qApp);
     QVERIFY(app->_AppAbout_Action());
-    QMessageBox *box = nullptr;
-    const QWidgetList topLevels = QApplication::topLevelWidgets();
-    for (QWidget *widget : topLevels) {
-        if (auto *found = qobject_cast<QMessageBox *>(widget); found && found->isVisible())
-            box = found;
-    }
+    const QList<QMessageBox *> boxes = TopLevels<QMessageBox>(true);
+    QMessageBox *box = boxes.isEmpty() ? nullptr : boxes.last();
     QVERIFY(box);
     box->activateWindow();
     QTRY_VERIFY(box->isActiveWindow());
