@@ -44,9 +44,11 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
 void TextFormatter::WriteProblems(const NamesFile &file, OutputStream &out) const
 {
     const QString path = LineEscape(file.path);
+    // The label tells apart fonts without a full name or sharing one; all of
+    // a collection's labels come from one pass over its fonts.
+    const QStringList labels = file.table.labels();
     for (qsizetype font = 0; font < file.problems.size(); ++font) {
-        // The label tells apart fonts without a full name or sharing one.
-        const QString fontLabel = LineEscape(file.table.label(int(font)));
+        const QString fontLabel = LineEscape(labels.value(font));
         for (const NameProblem &problem : file.problems.at(font)) {
             QStringList ids = problem.idTexts();
             while (ids.size() < 4)
