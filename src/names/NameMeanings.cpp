@@ -601,13 +601,6 @@ bool IsRegisteredWindowsLanguage(int languageID)
     return Find(kWindowsLanguages, languageID) != nullptr;
 }
 
-QString WindowsLanguageTag(int languageID)
-{
-    if (const WindowsLanguage *entry = Find(kWindowsLanguages, languageID))
-        return QLatin1String(entry->tag);
-    return QString();
-}
-
 QStringList TranslationIds()
 {
     QStringList ids = {

@@ -27,9 +27,6 @@ QString NameID(int nameID);
 // Language() names for the Windows platform).
 bool IsRegisteredWindowsLanguage(int languageID);
 
-// The BCP 47 tag of a registered Windows language ID, or the empty string.
-QString WindowsLanguageTag(int languageID);
-
 // The translation ids of the fixed phrases, so a test can make sure each one
 // has a translation.
 QStringList TranslationIds();
