@@ -11,7 +11,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
 #include <tuple>
 
 namespace NameChecker {
@@ -168,8 +167,6 @@ public:
     QList<Item> items;
     QList<NameProblem> problems;
     const Rule *rule = nullptr;
-    int ruleOrder = 0;
-    QList<int> order; // the rule's place in the table, per problem
 
 private:
     NameProblem make(QString message)
@@ -178,7 +175,6 @@ private:
         problem.rule = QString::fromLatin1(rule->id);
         problem.severity = rule->severity;
         problem.message = std::move(message);
-        order.append(ruleOrder);
         return problem;
     }
 };
@@ -494,28 +490,16 @@ QList<Rule> Rules()
 QList<NameProblem> Check(const QList<NameRecord> &records)
 {
     Context context(records);
-    int order = 0;
     for (const Entry &entry : kRules) {
         context.rule = &entry.rule;
-        context.ruleOrder = order++;
         entry.check(context);
     }
-    // Font-level problems first, then record by record, each record's
-    // problems in the table's order.
-    QList<int> positions(context.problems.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::stable_sort(positions.begin(), positions.end(), [&context](int a, int b) {
-        const NameProblem &pa = context.problems.at(a);
-        const NameProblem &pb = context.problems.at(b);
-        if (pa.recordIndex != pb.recordIndex)
-            return pa.recordIndex < pb.recordIndex;
-        return context.order.at(a) < context.order.at(b);
-    });
-    QList<NameProblem> sorted;
-    sorted.reserve(positions.size());
-    for (const int position : std::as_const(positions))
-        sorted.append(context.problems.at(position));
-    return sorted;
+    // Font-level problems first, then record by record. The rules ran in the
+    // table's order and only ever appended, so a stable sort keeps each
+    // record's problems in that order.
+    std::stable_sort(context.problems.begin(), context.problems.end(),
+                     [](const NameProblem &a, const NameProblem &b) { return a.recordIndex < b.recordIndex; });
+    return context.problems;
 }
 
 QList<NameProblem> CheckLines(const QStringList &lines)
