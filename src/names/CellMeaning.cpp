@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "viewer/CellMeaning.h"
+#include "CellMeaning.h"
 
+#include "NameMeanings.h"
 #include "extraction/NameRecord.h"
-#include "names/NameMeanings.h"
 
 QString CellMeaning(int column, QStringView platformText, QStringView cellText)
 {

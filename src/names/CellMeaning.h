@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringView>
 
-// What the text of one of the record list's ID columns means (column 0
-// platform, 1 encoding, 2 language, 3 name ID), for people; empty for the
-// name value. Encodings and languages are numbered per platform, so the
+// What the text of one of a record's ID columns means (column 0 platform,
+// 1 encoding, 2 language, 3 name ID), for people: the list's tooltips and
+// quorvane-names --explain say the same. Empty for the name value. Encodings and languages are numbered per platform, so the
 // row's platform text comes along.
 QString CellMeaning(int column, QStringView platformText, QStringView cellText);

@@ -3,7 +3,7 @@
 
 #include "common/Localized.h"
 #include "extraction/NameRecord.h"
-#include "viewer/CellMeaning.h"
+#include "names/CellMeaning.h"
 #include "viewer/NameListModel.h"
 
 #include <QDialogButtonBox>

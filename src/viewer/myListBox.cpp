@@ -2,7 +2,7 @@
 #include "viewer/myListBox.h"
 
 #include "extraction/NameRecord.h"
-#include "viewer/CellMeaning.h"
+#include "names/CellMeaning.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"

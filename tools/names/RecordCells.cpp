@@ -3,7 +3,7 @@
 
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
-#include "names/NameMeanings.h"
+#include "names/CellMeaning.h"
 
 namespace RecordCells {
 
@@ -16,10 +16,8 @@ QStringList Cells(const QString &recordLine, bool decode, bool explain)
     cells[kValue] = NameRecord::ShownValue(platform, cells.at(kValue), decode);
     if (explain) {
         cells.reserve(9);
-        cells << NameMeanings::Platform(platform)
-              << NameMeanings::Encoding(platform, NameRecord::HexID(cells.at(1)))
-              << NameMeanings::Language(platform, NameRecord::HexID(cells.at(2)))
-              << NameMeanings::NameID(NameRecord::DecimalID(cells.at(3)));
+        for (int column = 0; column < 4; ++column)
+            cells << CellMeaning(column, cells.at(0), cells.at(column));
     }
     return cells;
 }
