@@ -208,10 +208,6 @@
         <source>spot: %1</source>
         <translation>spot: %1</translation>
     </message>
-    <message id="FontDocument.kNoSpot">
-        <source>There is no spot.</source>
-        <translation>spot がありません。</translation>
-    </message>
     <message id="FontDocument.kNotARegularFile">
         <source>not a regular file</source>
         <translation>通常のファイルではありません</translation>

@@ -115,14 +115,20 @@ QString FontDocument::Begin(const QString &filePath)
     mFailure.clear();
     mReading = true;
 
-    const QString spot = mSpotPath.isEmpty() ? AFDKO::spot : mSpotPath;
-    const QString problem = spot.isEmpty() ? kNoSpot() : FileProblem(filePath);
-    if (!problem.isEmpty())
-        return problem;
-    mSpot = new SpotProcess(spot, this);
-    mSpot->setTimeout(mTimeoutMs);
-    mSpot->setOutputCap(mOutputCap);
-    return QString();
+    return SpotPath().isEmpty() ? AFDKO::kNoSpot() : FileProblem(filePath);
+}
+
+QString FontDocument::SpotPath() const
+{
+    return mSpotPath.isEmpty() ? AFDKO::spot : mSpotPath;
+}
+
+SpotRunner FontDocument::Runner() const
+{
+    SpotRunner runner(SpotPath());
+    runner.setTimeout(mTimeoutMs);
+    runner.setOutputCap(mOutputCap);
+    return runner;
 }
 
 void FontDocument::read(const QString &filePath)
@@ -138,6 +144,9 @@ void FontDocument::read(const QString &filePath)
         }, Qt::QueuedConnection);
         return;
     }
+    mSpot = new SpotProcess(SpotPath(), this);
+    mSpot->setTimeout(mTimeoutMs);
+    mSpot->setOutputCap(mOutputCap);
     connect(mSpot, &SpotProcess::Finished, this, &FontDocument::SpotFinished);
     mSpot->start(filePath);
 }
@@ -149,18 +158,10 @@ bool FontDocument::readNow(const QString &filePath)
         Complete(NameTable(), problem);
         return false;
     }
-    mSpot->start(filePath);
-    const SpotRunner::Result result = mSpot->wait();
-    delete mSpot;
-    mSpot = nullptr;
-
-    SpotRunner runner(QString{});
-    runner.setTimeout(mTimeoutMs);
-    runner.setOutputCap(mOutputCap);
-    if (result.failure != SpotRunner::Failure::None)
-        Complete(NameTable(), runner.Describe(result));
-    else
-        Complete(Parse(result.output), QString());
+    const SpotRunner runner = Runner();
+    const SpotRunner::Result result = runner.Run(filePath);
+    const bool ran = result.failure == SpotRunner::Failure::None;
+    Complete(ran ? Parse(result.output) : NameTable(), runner.Describe(result));
     return !mTable.isEmpty();
 }
 
@@ -172,10 +173,7 @@ void FontDocument::SpotFinished()
     spot->deleteLater();
     SpotRunner::Result result = spot->result();
     if (result.failure != SpotRunner::Failure::None) {
-        SpotRunner runner(QString{});
-        runner.setTimeout(mTimeoutMs);
-        runner.setOutputCap(mOutputCap);
-        Complete(NameTable(), runner.Describe(result));
+        Complete(NameTable(), Runner().Describe(result));
         return;
     }
 
@@ -205,11 +203,6 @@ void FontDocument::Complete(const NameTable &table, const QString &failure)
     if (mFailure.isEmpty() && mTable.isEmpty())
         mFailure = kNoNameTable();
     Q_EMIT Finished(mFailure.isEmpty());
-}
-
-QString FontDocument::kNoSpot(const QString &languageCode)
-{
-    return Localized::GetLocalizedString("FontDocument.kNoSpot", QStringLiteral("There is no spot."), languageCode);
 }
 
 QString FontDocument::kNotARegularFile(const QString &languageCode)

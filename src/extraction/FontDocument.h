@@ -7,6 +7,7 @@
 #include <QString>
 
 class SpotProcess;
+class SpotRunner;
 template <typename T> class QFutureWatcher;
 
 // One font file as the application knows it, without any window: reading it
@@ -58,7 +59,6 @@ public:
     // FIFO, which would make spot wait for a writer.
     static QString FileProblem(const QString &filePath);
 
-    static QString kNoSpot(const QString &languageCode = QString());
     static QString kNotARegularFile(const QString &languageCode = QString());
     static QString kNoNameTable(const QString &languageCode = QString());
 
@@ -70,6 +70,9 @@ Q_SIGNALS:
 private:
     // Starts a read; answers why the file cannot be read, or nothing.
     QString Begin(const QString &filePath);
+    // The spot this document runs, and a runner with its bounds.
+    QString SpotPath() const;
+    SpotRunner Runner() const;
     void SpotFinished();
     void Complete(const NameTable &table, const QString &failure);
     void StopParsing();

@@ -23,8 +23,6 @@ public:
 
     void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
     void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
-    int timeout() const { return mTimeoutMs; }
-    qint64 outputCap() const { return mOutputCap; }
 
     // Starts a run; a run of this object still in progress is cancelled.
     void start(const QString &fontPath);
@@ -36,7 +34,6 @@ public:
     // loop of their own (the command-line tools), never for a window.
     const SpotRunner::Result &wait();
 
-    bool isRunning() const { return mProcess != nullptr; }
     // The running spot's process id, or 0.
     qint64 processId() const;
     // The result of the last run that finished.
