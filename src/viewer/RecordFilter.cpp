@@ -12,10 +12,13 @@ RecordFilter::RecordFilter(NameListModel *records, QObject *parent)
     // thousands of separate removals would each move every row after them.
     setDynamicSortFilter(false);
     setSourceModel(records);
-    connect(records, &QAbstractItemModel::dataChanged, this, [this] {
-        if (!mFindText.isEmpty())
-            Refilter();
-    });
+    // Only the texts are searched: a problem note or an alignment coming to
+    // a row changes nothing of what is shown.
+    connect(records, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (!mFindText.isEmpty() && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+                    Refilter();
+            });
 }
 
 void RecordFilter::SetFindText(const QString &text)
