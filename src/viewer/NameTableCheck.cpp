@@ -7,7 +7,6 @@
 #include "viewer/NameProblemsDialog.h"
 #include "viewer/myListBox.h"
 
-#include <QAbstractProxyModel>
 #include <QMap>
 #include <QScreen>
 #include <QTreeWidget>
@@ -67,15 +66,8 @@ void NameTableCheck::SelectRecord(int recordIndex)
     const int last = mList->LastRowIndex();
     for (int row = 0; row <= last; ++row) {
         if (mList->CellTagAt(row, 0) == tag) {
-            // The list shows its records through Find's filter; a record the
-            // find text hides cannot be selected.
-            QModelIndex shown = mList->Model()->index(row, 0);
-            if (const auto *filter = qobject_cast<const QAbstractProxyModel *>(mList->model()))
-                shown = filter->mapFromSource(shown);
-            if (!shown.isValid())
-                return;
-            mList->selectRow(shown.row());
-            mList->scrollTo(shown);
+            // A record the find text hides cannot be selected.
+            mList->SelectRecordAt(row);
             return;
         }
     }

@@ -165,6 +165,16 @@ int myListBox::SelectedRowIndex() const
     return rows.isEmpty() ? -1 : mFilter->mapToSource(rows.first()).row();
 }
 
+bool myListBox::SelectRecordAt(int row)
+{
+    const QModelIndex shown = ViewIndexOf(row, 0);
+    if (!shown.isValid())
+        return false;
+    selectRow(shown.row());
+    scrollTo(shown);
+    return true;
+}
+
 QString myListBox::CellTextAt(int row, int column) const
 {
     return mModel->CellTextAt(row, column);

@@ -39,6 +39,9 @@ public:
     int LastAddedRowIndex() const;
     int LastRowIndex() const;
     int SelectedRowIndex() const;
+    // Selects the record of this row and scrolls it into sight; false when
+    // the find text hides it.
+    bool SelectRecordAt(int row);
 
     QString CellTextAt(int row, int column) const;
     void SetCellTextAt(int row, int column, const QString &text);
