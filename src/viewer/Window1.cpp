@@ -476,7 +476,7 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     mListBox1->SortByColumn(sortColumn, sortOrder);
     const QStringList &lines = dicNameTable.font(index).lines;
     if (lines.isEmpty()) {
-        CheckNameTable(index, lines, {});
+        mNameCheck->CheckNameTable(index, lines, {});
         MenuBarSelected();
         return;
     }
@@ -498,15 +498,10 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     for (int i = 0; i < rows.size(); ++i)
         mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
     // While the rows still stand in the records' order.
-    CheckNameTable(index, lines, rowOfLine);
+    mNameCheck->CheckNameTable(index, lines, rowOfLine);
     mListBox1->SortByColumn(sortColumn, sortOrder);
     RunDecode();
     MenuBarSelected();
-}
-
-void Window1::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
-{
-    mNameCheck->CheckNameTable(font, lines, rowOfLine);
 }
 
 bool Window1::_EditCheckNameTable_Action()

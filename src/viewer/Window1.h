@@ -143,10 +143,6 @@ private:
     bool _FileOpen_Action();
     bool _EditCheckNameTable_Action();
 
-    // Checks the font just listed: marks its records' rows and refreshes the
-    // problem list. rowOfLine gives each record line's row, or -1.
-    void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
-
     void SetListHint(const QString &text, QPalette::ColorRole role);
 
     int MenuBarHeight() const;
