@@ -376,18 +376,15 @@ void myListBox::contextMenuEvent(QContextMenuEvent *event)
 void myListBox::focusInEvent(QFocusEvent *event)
 {
     mFocusLeftForMenuBar = false;
+    // The view repaints itself and its rows, so the selection and the frame
+    // change colour with the focus.
     QTableView::focusInEvent(event);
-    // The selection and the frame change colour with the focus.
-    viewport()->update();
-    update();
 }
 
 void myListBox::focusOutEvent(QFocusEvent *event)
 {
     mFocusLeftForMenuBar = event->reason() == Qt::MenuBarFocusReason;
     QTableView::focusOutEvent(event);
-    viewport()->update();
-    update();
 }
 
 void myListBox::TellScreenReader(QAccessible::Event what, const QModelIndex &cell)
