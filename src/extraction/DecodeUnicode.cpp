@@ -11,21 +11,20 @@ bool IsLowerHex(QChar c)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f');
 }
 
-// The code unit of an escape starting at the backslash at index, or -1.
-// Uppercase digits form no escape, though CodePoint would read them.
-int EscapeAt(const QString &text, qsizetype index)
+} // namespace
+
+int EscapeAt(const QString &text, qsizetype index, int digits)
 {
-    if (index + 4 >= text.size() || text.at(index) != QLatin1Char('\\'))
+    // Uppercase digits form no escape, though CodePoint would read them.
+    if (index + digits >= text.size() || text.at(index) != QLatin1Char('\\'))
         return -1;
-    const QStringView digits = QStringView(text).mid(index + 1, 4);
-    for (const QChar c : digits) {
+    const QStringView hex = QStringView(text).mid(index + 1, digits);
+    for (const QChar c : hex) {
         if (!IsLowerHex(c))
             return -1;
     }
-    return int(CodePoint::Value(digits));
+    return int(CodePoint::Value(hex));
 }
-
-} // namespace
 
 QString DecodeUnicode(const QString &raw)
 {
@@ -40,13 +39,13 @@ QString DecodeUnicode(const QString &raw)
     qsizetype from = 0;
     while (backslash >= 0) {
         out.append(QStringView(raw).mid(from, backslash - from));
-        const int unit = EscapeAt(raw, backslash);
+        const int unit = EscapeAt(raw, backslash, 4);
         if (unit < 0) {
             // spot writes a backslash of the name itself unescaped.
             out.append(QLatin1Char('\\'));
             from = backslash + 1;
         } else if (QChar::isHighSurrogate(char32_t(unit))) {
-            const int next = EscapeAt(raw, backslash + 5);
+            const int next = EscapeAt(raw, backslash + 5, 4);
             if (next >= 0 && QChar::isLowSurrogate(char32_t(next))) {
                 out.append(QChar(char16_t(unit)));
                 out.append(QChar(char16_t(next)));

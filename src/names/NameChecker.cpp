@@ -37,28 +37,6 @@ struct Item
     bool comparable;
 };
 
-bool IsLowerHex(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-}
-
-// The value of a backslash escape of `digits` lowercase hexadecimal digits
-// at position i of raw, or -1.
-int EscapeAt(const QString &raw, qsizetype i, int digits)
-{
-    if (i + digits >= raw.size() || raw.at(i) != QLatin1Char('\\'))
-        return -1;
-    int value = 0;
-    for (int k = 1; k <= digits; ++k) {
-        const QChar c = raw.at(i + k);
-        if (!IsLowerHex(c))
-            return -1;
-        value = value * 16 + (c.unicode() <= '9' ? c.unicode() - '0' : c.unicode() - 'a' + 10);
-    }
-    return value;
-}
-
 Item MakeItem(const NameRecord &record, int index)
 {
     Item item{&record, index, QString(), true};
