@@ -29,7 +29,7 @@ QString ResourcesFolder()
     return QDir::cleanPath(ExecutableFolder() + QStringLiteral("/../libexec/quorvane"));
 }
 
-bool GetSpot()
+bool FindSpot()
 {
     const QFileInfo link(ResourcesFolder() + QStringLiteral("/spot"));
     // canonicalFilePath() follows the symlink and is empty when it dangles.
@@ -37,10 +37,17 @@ bool GetSpot()
     spot = tool.filePath();
     if (spot.isEmpty() || !tool.isFile() || !tool.isExecutable()) {
         spot.clear();
-        ShowAlertQuit();
         return false;
     }
     return true;
+}
+
+bool GetSpot()
+{
+    if (FindSpot())
+        return true;
+    ShowAlertQuit();
+    return false;
 }
 
 void ShowAlertQuit()

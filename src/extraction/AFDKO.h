@@ -7,10 +7,14 @@
 // which is ../libexec/quorvane beside the folder of the running executable.
 namespace AFDKO {
 
-// The tool's path with symlinks resolved; set by GetSpot.
+// The tool's path with symlinks resolved; set by FindSpot and GetSpot.
 extern QString spot;
 
 QString ResourcesFolder();
+
+// Finds spot and sets spot; empty when it is missing. Tells nobody: for the
+// command-line tools, which say so in a line of their own.
+bool FindSpot();
 
 // Finds spot. When it is missing it shows the alert of ShowAlertQuit and
 // answers false: the caller must then end with exit status 0 without opening

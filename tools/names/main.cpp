@@ -7,7 +7,6 @@
 #include "NamesOptions.h"
 #include "OutputStream.h"
 
-#include "common/Messages.h"
 #include "common/TerminationSignals.h"
 #include "extraction/AFDKO.h"
 
@@ -42,11 +41,8 @@ int main(int argc, char *argv[])
         break;
     }
 
-    // The window would show the alert; here it becomes the one-line message.
-    const Messages::Handler previous = Messages::SetHandler([](const Messages::Box &) {});
-    const bool found = AFDKO::GetSpot();
-    Messages::SetHandler(previous);
-    if (!found) {
+    // The window would show an alert; here it is the one-line message.
+    if (!AFDKO::FindSpot()) {
         err.WriteText(QStringLiteral("quorvane-names: %1\n").arg(AFDKO::NoSpotReason()));
         return 1;
     }
