@@ -84,7 +84,9 @@ FindBar::FindBar(myListBox *list, QWidget *parent)
 
     mFindField->installEventFilter(new FindFieldKeys(
         mFindField, [this] { Close(); }, [this] { GoToList(); }));
-    connect(mFindField, &QLineEdit::textChanged, this, &FindBar::FindField_TextChanged);
+    // The field is the filter's only source, so each change of its text
+    // filters again, and the count follows the filter's layout change below.
+    connect(mFindField, &QLineEdit::textChanged, mList, &myListBox::SetFindText);
     // Rows come and go with each font; the count follows.
     connect(mList->model(), &QAbstractItemModel::modelReset, this, &FindBar::UpdateFindCount);
     connect(mList->model(), &QAbstractItemModel::layoutChanged, this, &FindBar::UpdateFindCount);
@@ -117,12 +119,6 @@ void FindBar::GoToList()
     // The first record found, by its value, as the keys select one.
     if (mList->SelectedRowIndex() < 0 && mList->ShownRowCount() > 0)
         mList->setCurrentIndex(mList->model()->index(0, 4));
-}
-
-void FindBar::FindField_TextChanged(const QString &text)
-{
-    mList->SetFindText(text);
-    UpdateFindCount();
 }
 
 void FindBar::UpdateFindCount()

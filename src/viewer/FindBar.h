@@ -36,7 +36,6 @@ Q_SIGNALS:
     void ShownChanged(bool shown);
 
 private:
-    void FindField_TextChanged(const QString &text);
     void UpdateFindCount();
     void GoToList();
 
