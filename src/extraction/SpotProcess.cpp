@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SpotProcess.h"
 
+#include "RunQueueWait.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Standard error is only ever shown as one line of a message.
@@ -20,10 +27,7 @@ SpotProcess::SpotProcess(const QString &spotPath, QObject *parent)
     , mSpotPath(spotPath)
 {
     mDeadline.setSingleShot(true);
-    connect(&mDeadline, &QTimer::timeout, this, [this] {
-        if (mProcess)
-            Stop(SpotRunner::Failure::TimedOut);
-    });
+    connect(&mDeadline, &QTimer::timeout, this, &SpotProcess::DeadlineReached);
 }
 
 SpotProcess::~SpotProcess()
@@ -37,16 +41,46 @@ qint64 SpotProcess::processId() const
     return mProcess ? mProcess->processId() : 0;
 }
 
+void SpotProcess::start(const QByteArray &nativePath)
+{
+    const QString text = QFile::decodeName(nativePath);
+    if (QFile::encodeName(text) == nativePath) {
+        start(text);
+        return;
+    }
+    // The file is opened here and its descriptor left open across spot's
+    // exec alone: other children started meanwhile never see it.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        start(text); // spot says why, in its words
+        return;
+    }
+    const QString given = QStringLiteral("/dev/fd/%1").arg(fd);
+    Launch(given, fd);
+    mGivenName = given.toLatin1();
+    mFileName = nativePath;
+    ::close(fd);
+}
+
 void SpotProcess::start(const QString &fontPath)
+{
+    Launch(fontPath, -1);
+}
+
+void SpotProcess::Launch(const QString &fontPath, int passedFd)
 {
     cancel();
     mResult = SpotRunner::Result();
     mStopped = SpotRunner::Failure::None;
+    mGivenName.clear();
+    mFileName.clear();
 
     mProcess = new QProcess(this);
     mProcess->setProgram(mSpotPath);
     mProcess->setArguments(SpotRunner::Arguments(fontPath));
     mProcess->setStandardInputFile(QProcess::nullDevice());
+    if (passedFd >= 0)
+        mProcess->setChildProcessModifier([passedFd] { ::fcntl(passedFd, F_SETFD, 0); });
     // Both channels are drained as data arrives, so that neither piles up in
     // QProcess's own buffers.
     connect(mProcess, &QProcess::readyReadStandardOutput, this, &SpotProcess::DrainOutput);
@@ -60,9 +94,28 @@ void SpotProcess::start(const QString &fontPath)
         mResult.processError = mProcess->errorString();
         End();
     });
-    mDeadlineAt = QDeadlineTimer(mTimeoutMs);
+    mClock.start();
     mDeadline.start(mTimeoutMs);
     mProcess->start();
+}
+
+qint64 SpotProcess::Remaining() const
+{
+    const qint64 counted = mClock.elapsed() - RunQueueWait::Milliseconds(processId());
+    return qMax<qint64>(mTimeoutMs - counted, 0);
+}
+
+void SpotProcess::DeadlineReached()
+{
+    if (!mProcess)
+        return;
+    // Time spent waiting for a processor does not count: the deadline moves
+    // on by that much.
+    const qint64 remaining = Remaining();
+    if (remaining > 0)
+        mDeadline.start(int(qMin<qint64>(remaining, mTimeoutMs)));
+    else
+        Stop(SpotRunner::Failure::TimedOut);
 }
 
 void SpotProcess::cancel()
@@ -82,10 +135,10 @@ void SpotProcess::cancel()
 const SpotRunner::Result &SpotProcess::wait()
 {
     if (mProcess && mProcess->state() == QProcess::Starting)
-        mProcess->waitForStarted(int(qMax<qint64>(mDeadlineAt.remainingTime(), 1)));
+        mProcess->waitForStarted(int(qMax<qint64>(Remaining(), 1)));
     int reaps = 0;
     while (mProcess) {
-        const qint64 remaining = mDeadlineAt.remainingTime();
+        const qint64 remaining = Remaining();
         if (remaining == 0 && mStopped == SpotRunner::Failure::None)
             Stop(SpotRunner::Failure::TimedOut);
         if (mStopped != SpotRunner::Failure::None && ++reaps > 2) {
@@ -153,6 +206,8 @@ void SpotProcess::End()
     // Whatever is still buffered after the end.
     DrainOutput();
     DrainError();
+    if (!mGivenName.isEmpty())
+        mResult.errorOutput.replace(mGivenName, mFileName);
 
     SpotRunner::Result &result = mResult;
     result.exitCode = mProcess->exitCode();
