@@ -2,6 +2,7 @@
 #include "NamesOptions.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 namespace {
 
@@ -28,7 +29,8 @@ constexpr int kMostJobs = 256;
 
 } // namespace
 
-NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
+NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
+                                 const QList<QByteArray> &rawArguments)
 {
     NamesOptions options;
     QCommandLineParser parser;
@@ -101,7 +103,17 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                   .arg(parser.value(jobs)));
         options.jobs = value;
     }
-    options.paths = parser.positionalArguments();
+    // Qt's arguments are text, in which a name that is no UTF-8 has lost its
+    // bytes: each path is matched, in order, with the argument it came from.
+    const QStringList paths = parser.positionalArguments();
+    const bool haveBytes = rawArguments.size() == arguments.size();
+    qsizetype next = 1;
+    for (const QString &path : paths) {
+        while (haveBytes && next < rawArguments.size() && arguments.at(next) != path)
+            ++next;
+        options.paths << (haveBytes && next < rawArguments.size() ? rawArguments.at(next++)
+                                                                  : QFile::encodeName(path));
+    }
     if (options.paths.isEmpty())
         return usageError(QStringLiteral("no font file or folder given"));
     return options;

@@ -4,9 +4,12 @@
 // same decoder as the window.
 
 #include "BatchRunner.h"
+#include "LineEscape.h"
 #include "NamesOptions.h"
+#include "OpenFileLimit.h"
 #include "OutputStream.h"
 
+#include "common/StandardDescriptors.h"
 #include "common/TerminationSignals.h"
 #include "extraction/AFDKO.h"
 
@@ -17,6 +20,13 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file, which would otherwise take the place of
+    // a closed standard descriptor and receive the records.
+    const StandardDescriptors::Closed closed = StandardDescriptors::MakeSafe();
+    QList<QByteArray> rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QByteArray(argv[i]);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-names"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
@@ -24,7 +34,14 @@ int main(int argc, char *argv[])
     OutputStream out(STDOUT_FILENO);
     OutputStream err(STDERR_FILENO, 0);
 
-    const NamesOptions options = NamesOptions::Parse(QCoreApplication::arguments(), QThread::idealThreadCount());
+    NamesOptions options = NamesOptions::Parse(QCoreApplication::arguments(), QThread::idealThreadCount(),
+                                               rawArguments);
+    // What is printed must reach where the caller sent it; with nowhere to
+    // go, the run fails before anything is read.
+    if (closed.output && options.action != NamesOptions::Action::UsageError) {
+        err.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(qt_error_string(EBADF)));
+        return 1;
+    }
     switch (options.action) {
     case NamesOptions::Action::Help:
     case NamesOptions::Action::Version:
@@ -35,7 +52,8 @@ int main(int argc, char *argv[])
         }
         return 0;
     case NamesOptions::Action::UsageError:
-        err.WriteText(QStringLiteral("quorvane-names: %1\nTry \"quorvane-names --help\" for more.\n").arg(options.message));
+        err.Write(QByteArrayView("quorvane-names: " + LineEscape(options.message)
+                                 + "\nTry \"quorvane-names --help\" for more.\n"));
         return 2;
     case NamesOptions::Action::Run:
         break;
@@ -47,6 +65,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Each spot run holds a few descriptors: more runs than the limit
+    // allows would fail files for want of them.
+    options.jobs = OpenFileLimit::JobsAllowed(options.jobs);
     BatchRunner batch(options, out, err);
     // A write blocked on a stalled pipe must return to see the signal; nohup
     // and a shell's background job keep their ignored signals; afterwards
