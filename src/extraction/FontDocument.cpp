@@ -7,6 +7,7 @@
 #include "SpotProcess.h"
 #include "SpotRunner.h"
 
+#include "common/FreedMemory.h"
 #include "common/Localized.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,7 @@
 #include <cerrno>
 #include <memory>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
-
-// Below this, what a dump and its table leave behind is not worth a trim.
-constexpr qint64 kTrimAfter = 4 * 1024 * 1024;
 
 NameTable Parse(const QByteArray &dump)
 {
@@ -216,18 +210,14 @@ void FontDocument::SpotFinished()
 
 void FontDocument::ReleaseMemory(qint64 dumpSize)
 {
-#if defined(__GLIBC__)
-    // glibc keeps freed memory for the process, and a crafted font's dump
-    // and table can run to hundreds of megabytes that the next small font
-    // would keep resident. Asked after a large read (its dump is gone) and
-    // after the read that follows one (its table is gone), once the
-    // listeners have let go of theirs: from the event loop.
-    if (dumpSize < kTrimAfter)
+    // A crafted font's dump and table can run to hundreds of megabytes that
+    // the next small font would otherwise keep resident. Given back after a
+    // large read (its dump is gone) and after the read that follows one (its
+    // table is gone), once the listeners have let go of theirs: from the
+    // event loop.
+    if (dumpSize < FreedMemory::kWorthGivingBack)
         return;
-    QMetaObject::invokeMethod(this, [] { ::malloc_trim(0); }, Qt::QueuedConnection);
-#else
-    Q_UNUSED(dumpSize);
-#endif
+    QMetaObject::invokeMethod(this, [] { FreedMemory::GiveBack(); }, Qt::QueuedConnection);
 }
 
 void FontDocument::Complete(const NameTable &table, const QString &failure, qint64 dumpSize)

@@ -14,16 +14,26 @@ const char kDescription[] =
     "(searched in name order; links to folders are not followed).\n"
     "\n"
     "Text output: one line per record, with the font's full name, platform ID,\n"
-    "encoding ID, language ID, name ID and name value separated by tabs\n"
-    "(backslash, tab and line breaks written as \\\\ \\t \\n \\r). When several\n"
-    "files can be printed (several paths or a folder), each line starts with the\n"
-    "file's path and a tab. Files are printed in the order of the paths and of\n"
-    "the folder search, whatever --jobs is.\n"
+    "encoding ID, language ID, name ID and name value separated by tabs. When\n"
+    "several files can be printed (several paths or a folder), each line starts\n"
+    "with the file's path and a tab. Files are printed in the order of the paths\n"
+    "and of the folder search, whatever --jobs is. A file whose lines would\n"
+    "repeat its full name to more than twice the size of spot's dump of it, plus\n"
+    "1 MiB, is not printed as text: standard error says so (--json, which holds\n"
+    "the full name once, prints it).\n"
     "\n"
-    "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
-    "reason on standard error), or with --check when a font breaks a rule\n"
-    "whose severity is \"error\", or when standard output cannot be written;\n"
-    "2 for a usage error; 128 + N when ended by signal N.";
+    "Escapes: in text output and messages, no file name or name of a font can add\n"
+    "a column or a line, or act on a terminal. Backslash, tab, line feed and\n"
+    "carriage return are written as \\\\ \\t \\n \\r; every other control\n"
+    "character and DEL as \\xHH; the C1 control characters, U+2028 and U+2029\n"
+    "as \\uHHHH; a byte of a file name that is no UTF-8 as \\xHH. JSON carries\n"
+    "the text exactly; a file name that is no UTF-8 adds \"fileBytes\", its\n"
+    "bytes in Base64.\n"
+    "\n"
+    "Exit status: 0 when every file gave a font, 1 when some did not or were\n"
+    "not printed (each reason on standard error), or with --check when a font\n"
+    "breaks a rule whose severity is \"error\", or when standard output cannot\n"
+    "be written; 2 for a usage error; 128 + N when ended by signal N.";
 
 constexpr int kMostJobs = 256;
 
@@ -44,7 +54,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
                                                  "or {\"file\", \"error\"} for a file without fonts."));
     const QCommandLineOption raw(QStringLiteral("raw"),
                                  QStringLiteral("Leave the escaped code points of Unicode and Windows "
-                                                "names undecoded, as spot writes them."));
+                                                "names and full names undecoded, as spot writes them."));
     const QCommandLineOption explain(QStringLiteral("explain"),
                                      QStringLiteral("Add what the platform, encoding, language and name IDs "
                                                     "mean: four more columns after the value, or the fields "
@@ -57,7 +67,8 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
                                                   "with --json each font gains \"problems\"."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   QStringLiteral("Run up to N spots at once (default: the number of "
-                                                 "processors)."),
+                                                 "processors; fewer when the limit on open files, "
+                                                 "ulimit -n, has no room for them)."),
                                   QStringLiteral("N"));
     parser.addOptions({help, version, json, raw, explain, check, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
