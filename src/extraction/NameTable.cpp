@@ -13,9 +13,9 @@ const NameTable::Font &NameTable::font(int index) const
     return index >= 0 && index < mFonts.size() ? mFonts.at(index) : none;
 }
 
-void NameTable::append(const QString &fullName, const QStringList &lines)
+void NameTable::append(const QString &fullName, const QList<NameRecord> &records)
 {
-    mFonts.append(Font{int(mFonts.size()), fullName, lines});
+    mFonts.append(Font{int(mFonts.size()), fullName, records});
 }
 
 QString NameTable::label(int index, bool decode) const
@@ -30,9 +30,8 @@ QString NameTable::fullName(int index, bool decode) const
         return chosen.fullName;
     // The record the full name was taken from: the first name ID 4 that is
     // not empty. Its platform says whether escapes are code points.
-    for (const QString &line : chosen.lines) {
-        const NameRecord record = NameRecord::FromLine(line);
-        if (record.nameID() == 4 && !record.value().isEmpty())
+    for (const NameRecord &record : chosen.records) {
+        if (record.nameID() == 4 && !record.written().isEmpty())
             return record.shownValue(true);
     }
     return chosen.fullName;
@@ -60,23 +59,6 @@ QStringList NameTable::labels(bool decode) const
         seen.insert(name);
     }
     return out;
-}
-
-QStringList NameTable::Fields(const QString &line)
-{
-    const QChar tab = QLatin1Char('\t');
-    if (line.count(tab) != 4)
-        return {};
-    QStringList fields;
-    fields.reserve(5);
-    qsizetype start = 0;
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype end = line.indexOf(tab, start);
-        fields.append(line.mid(start, end - start));
-        start = end + 1;
-    }
-    fields.append(line.mid(start));
-    return fields;
 }
 
 QString NameTable::kFontWithoutFullName(const QString &languageCode)

@@ -27,7 +27,7 @@ QString TextFormatter::Refusal(const NamesFile &file) const
         const qsizetype size = LineEscape(mStyle.problems ? labels.value(font.index)
                                                           : file.table.fullName(font.index, mStyle.decode))
                                    .size();
-        const qint64 count = mStyle.problems ? file.problems.value(font.index).size() : font.lines.size();
+        const qint64 count = mStyle.problems ? file.problems.value(font.index).size() : font.records.size();
         repeated += qint64(size) * count;
         longest = qMax(longest, size);
         lines += count;
@@ -54,10 +54,8 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
     QByteArray line;
     for (const NameTable::Font &font : file.table.fonts()) {
         const QByteArray fullName = LineEscape(file.table.fullName(font.index, mStyle.decode));
-        for (const QString &record : font.lines) {
+        for (const NameRecord &record : font.records) {
             const QStringList cells = RecordCells::Cells(record, mStyle.decode, mStyle.explain);
-            if (cells.isEmpty())
-                continue;
             line.clear();
             for (const QString &cell : std::as_const(cells))
                 line += '\t' + LineEscape(cell);
