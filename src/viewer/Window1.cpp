@@ -26,7 +26,9 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -50,14 +52,18 @@ const int kFindBarHeight = 30;
 const int kBusyCursorDelayMs = 250;
 const int kMaximumSide = 32000;
 
-// The file of the first dropped item; empty when that item is no file on
-// this machine. Only the first item counts, whatever follows it.
-QString FirstLocalFile(const QMimeData *data)
+// The file of the first dropped item, as the bytes of its path; empty when
+// that item is no file on this machine. Only the first item counts, whatever
+// follows it. Taken from the URL's own percent-encoding, since its text
+// loses a name that is no UTF-8 (an old archive's Shift_JIS names).
+QByteArray FirstLocalFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls())
         return {};
     const QUrl first = data->urls().constFirst();
-    return first.isLocalFile() ? first.toLocalFile() : QString();
+    if (!first.isLocalFile())
+        return {};
+    return QByteArray::fromPercentEncoding(first.path(QUrl::FullyEncoded).toLatin1());
 }
 
 // Stored rectangles come from a file the user can edit: keep them within
@@ -388,10 +394,15 @@ void Window1::Restored()
 
 void Window1::DropObject(const QMimeData *data)
 {
-    OpenFile(FirstLocalFile(data));
+    OpenNative(FirstLocalFile(data));
 }
 
 void Window1::OpenFile(const QString &path)
+{
+    OpenNative(QFile::encodeName(path));
+}
+
+void Window1::OpenNative(const QByteArray &path)
 {
     Reset();
     dicNameTable.removeAll();
@@ -401,13 +412,17 @@ void Window1::OpenFile(const QString &path)
         SetBusy(false);
         return;
     }
-    GetFontNames(QFileInfo(path).absoluteFilePath());
+    const QString text = QFile::decodeName(path);
+    if (QFile::encodeName(text) == path)
+        GetFontNames(QFile::encodeName(QFileInfo(text).absoluteFilePath()));
+    else
+        GetFontNames(path.startsWith('/') ? path : QFile::encodeName(QDir::currentPath()) + '/' + path);
 }
 
-void Window1::GetFontNames(const QString &file)
+void Window1::GetFontNames(const QByteArray &file)
 {
-    mDocument->read(file);
-    SetListHint(kReading(QFileInfo(file).fileName()), QPalette::PlaceholderText);
+    mDocument->readNative(file);
+    SetListHint(kReading(QFile::decodeName(file.mid(file.lastIndexOf('/') + 1))), QPalette::PlaceholderText);
     // Still busy from the read this one replaces: the cursor stays as it is.
     if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
         mBusyDelay->start();

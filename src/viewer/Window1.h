@@ -58,10 +58,12 @@ public:
     // empty the window at once, then start reading it; a read still in
     // progress ends, with its spot.
     void OpenFile(const QString &path);
+    // The same for a path as the system holds it, UTF-8 or not.
+    void OpenNative(const QByteArray &path);
     // Starts reading the file; once read, its fonts go into dicNameTable and
     // are shown when there is at least one. The window stays responsive
     // meanwhile.
-    void GetFontNames(const QString &file);
+    void GetFontNames(const QByteArray &file);
     void ShowInWindow(const QString &file);
     void SetProxyIcon(const QString &file);
     void SetTitle(const QString &title);

@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include "FixtureFonts.h"
+#include "FontMaker.h"
 #include <QWindow>
 
 #include <algorithm>
@@ -147,6 +148,8 @@ private Q_SLOTS:
     void unreadableFileSaysWhy();
     void fileNameIsNotMarkup();
     void nextDropReplacesTheReason();
+    void dropOfANameThatIsNoUtf8();
+    void popupShowsDecodedFullNames();
     void slowReadSaysWhatItReads();
     void iconStaysTheApplications();
 
@@ -330,6 +333,42 @@ void tst_WindowOpen::fileNameIsNotMarkup()
     DropFile(path);
     ExpectListSays(QStringLiteral("Could not read “<b>Bold & %2.ttf”:\n") + reason);
     QCOMPARE(Window1::Instance()->ListHint()->textFormat(), Qt::PlainText);
+}
+
+// A file manager hands over an old archive's Shift_JIS name as the
+// percent-encoded bytes of a file: URL, and those bytes are what is read.
+void tst_WindowOpen::dropOfANameThatIsNoUtf8()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + "/\x83\x65\x83\x58\x83\x67.ttc";
+    QVERIFY(::symlink(QFile::encodeName(FixtureFont(QStringLiteral("Trio.ttc"))).constData(), path.constData()) == 0);
+    QWidget *target = Window1::Instance()->ListBox1()->viewport();
+    const QPoint at = target->rect().center();
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    WaitForRead();
+    ::unlink(path.constData());
+    QCOMPARE(Window1::Instance()->Document()->failure(), QString());
+    QCOMPARE(PopupTexts(), (QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"}));
+}
+
+// A full name held only in a Japanese record reads as its characters in the
+// popup, as the record does in the list.
+void tst_WindowOpen::popupShowsDecodedFullNames()
+{
+    QTemporaryDir dir;
+    QFile font(dir.filePath(QStringLiteral("Japanese.ttf")));
+    QVERIFY(font.open(QIODevice::WriteOnly));
+    font.write(FontMaker::Font({{3, 1, 0x411, 1, QString::fromUtf8("テスト")},
+                                {3, 1, 0x411, 4, QString::fromUtf8("テスト 標準")}}));
+    font.close();
+    DropFile(font.fileName());
+    QCOMPARE(PopupTexts(), QStringList{QString::fromUtf8("テスト 標準")});
 }
 
 void tst_WindowOpen::nextDropReplacesTheReason()
