@@ -51,18 +51,23 @@ void WaitForRead()
         qWarning("the window's read did not end");
 }
 
-void DropFile(const QString &path)
+void DropUrl(const QUrl &url)
 {
     QWidget *target = Window1::Instance()->ListBox1()->viewport();
     const QPoint at = target->rect().center();
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setUrls({url});
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     WaitForRead();
+}
+
+void DropFile(const QString &path)
+{
+    DropUrl(QUrl::fromLocalFile(path));
 }
 
 // The window is Empty: nothing of an earlier file remains.
@@ -342,16 +347,7 @@ void tst_WindowOpen::dropOfANameThatIsNoUtf8()
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.path()) + "/\x83\x65\x83\x58\x83\x67.ttc";
     QVERIFY(::symlink(QFile::encodeName(FixtureFont(QStringLiteral("Trio.ttc"))).constData(), path.constData()) == 0);
-    QWidget *target = Window1::Instance()->ListBox1()->viewport();
-    const QPoint at = target->rect().center();
-    QMimeData data;
-    data.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    WaitForRead();
+    DropUrl(QUrl::fromEncoded("file://" + path.toPercentEncoding("/")));
     ::unlink(path.constData());
     QCOMPARE(Window1::Instance()->Document()->failure(), QString());
     QCOMPARE(PopupTexts(), (QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"}));
