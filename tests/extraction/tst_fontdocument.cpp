@@ -14,9 +14,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include "FixtureFonts.h"
 #include "FontMaker.h"
+#include "PeakMemory.h"
 
 #include <sched.h>
 #include <signal.h>
@@ -58,6 +60,16 @@ qint64 ResidentKiB()
 }
 
 // Whether a process of that id is still there, as a zombie too.
+// Everything a read may still have under way has reached the event loop and
+// been delivered: a parse on the pool, and the signals it queued. What is
+// not reported by then is never reported.
+void SettleEvents()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 bool ProcessExists(qint64 pid)
 {
     return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid));
@@ -280,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(!ProcessExists(pid));
         QVERIFY(!document.isReading());
         QVERIFY(document.table().isEmpty());
-        QTest::qWait(100);
+        SettleEvents();
         QCOMPARE(finished.count(), 0);
     }
 
@@ -299,7 +311,7 @@ private Q_SLOTS:
         document.read(FixtureFont("Single.ttf"));
         QVERIFY(!ProcessExists(pid));
         QVERIFY(finished.wait(5000));
-        QTest::qWait(50);
+        SettleEvents();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(document.table().font(0).fullName, QStringLiteral("Quorvane Single"));
     }
@@ -360,9 +372,7 @@ private Q_SLOTS:
     // small font has replaced it, the process gives them back.
     void memoryIsGivenBack()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the sanitizer's allocator keeps freed memory in quarantine");
-#endif
+        QUORVANE_SKIP_UNLESS_PEAK_MEMORY_MEANINGFUL();
         const QString value(5000, QChar(0x00e9));
         QList<FontMaker::Record> records;
         for (int i = 0; i < 1200; ++i)

@@ -4,6 +4,8 @@
 
 #include "FontMaker.h"
 
+#include "PeakMemory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -748,7 +750,9 @@ private Q_SLOTS:
 
         struct rusage usage = {};
         QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-        QVERIFY2(usage.ru_maxrss / 1024 < 100, qPrintable(QString::number(usage.ru_maxrss / 1024)));
+        const long peakMiB = usage.ru_maxrss / 1024;
+        QUORVANE_SKIP_UNLESS_PEAK_MEMORY_MEANINGFUL();
+        QVERIFY2(peakMiB < 100, qPrintable(QString::number(peakMiB)));
     }
 
     // A full name held only in a Japanese Windows record reads as its
