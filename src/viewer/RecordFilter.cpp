@@ -4,6 +4,8 @@
 #include "common/FinderCompare.h"
 #include "viewer/NameListModel.h"
 
+#include <algorithm>
+
 RecordFilter::RecordFilter(NameListModel *records, QObject *parent)
     : QSortFilterProxyModel(parent)
     , mRecords(records)
@@ -32,6 +34,11 @@ void RecordFilter::SetFindText(const QString &text)
     if (text == mFindText)
         return;
     mFindText = text;
+    // The IDs are written in hexadecimal digits alone: a text with anything
+    // else in it is never found among them.
+    mFindInIDs = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    });
     Refilter();
 }
 
@@ -46,8 +53,11 @@ bool RecordFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
 {
     if (mFindText.isEmpty() || sourceParent.isValid())
         return true;
-    const int columns = mRecords->columnCount();
-    for (int column = 0; column < columns; ++column) {
+    if (mRecords->CellTextAt(sourceRow, NameListModel::kValueColumn).contains(mFindText, Qt::CaseInsensitive))
+        return true;
+    if (!mFindInIDs)
+        return false;
+    for (int column = 0; column < NameListModel::kValueColumn; ++column) {
         if (mRecords->CellTextAt(sourceRow, column).contains(mFindText, Qt::CaseInsensitive))
             return true;
     }

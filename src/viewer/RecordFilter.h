@@ -30,4 +30,5 @@ private:
 
     NameListModel *mRecords;
     QString mFindText;
+    bool mFindInIDs = false;
 };
