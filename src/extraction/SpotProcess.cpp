@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SpotProcess.h"
 
-#include "RunQueueWait.h"
+#include "SchedulerTimes.h"
 
 #include <QFile>
 
@@ -26,8 +26,7 @@ SpotProcess::SpotProcess(const QString &spotPath, QObject *parent)
     : QObject(parent)
     , mSpotPath(spotPath)
 {
-    mDeadline.setSingleShot(true);
-    connect(&mDeadline, &QTimer::timeout, this, &SpotProcess::DeadlineReached);
+    connect(&mDeadline, &QTimer::timeout, this, &SpotProcess::Look);
 }
 
 SpotProcess::~SpotProcess()
@@ -94,28 +93,26 @@ void SpotProcess::Launch(const QString &fontPath, int passedFd)
         mResult.processError = mProcess->errorString();
         End();
     });
+    mBudget = RunBudget(mTimeoutMs);
+    mOutputSeen = 0;
     mClock.start();
-    mDeadline.start(mTimeoutMs);
+    mDeadline.start(RunBudget::kLookMs);
     mProcess->start();
 }
 
-qint64 SpotProcess::Remaining() const
+void SpotProcess::Look()
 {
-    const qint64 counted = mClock.elapsed() - RunQueueWait::Milliseconds(processId());
-    return qMax<qint64>(mTimeoutMs - counted, 0);
+    if (!mProcess || mStopped != SpotRunner::Failure::None)
+        return;
+    mBudget.Observe(mClock.elapsed(), SchedulerTimes::Of(processId()), mOutputSeen);
+    if (mBudget.spent())
+        Stop(SpotRunner::Failure::TimedOut);
 }
 
-void SpotProcess::DeadlineReached()
+qint64 SpotProcess::Remaining()
 {
-    if (!mProcess)
-        return;
-    // Time spent waiting for a processor does not count: the deadline moves
-    // on by that much.
-    const qint64 remaining = Remaining();
-    if (remaining > 0)
-        mDeadline.start(int(qMin<qint64>(remaining, mTimeoutMs)));
-    else
-        Stop(SpotRunner::Failure::TimedOut);
+    Look();
+    return mBudget.remaining();
 }
 
 void SpotProcess::cancel()
@@ -145,7 +142,8 @@ const SpotRunner::Result &SpotProcess::wait()
             End(); // killed and still not gone: give up waiting for it
             break;
         }
-        const int slice = mStopped != SpotRunner::Failure::None ? kReapMs : int(qMin<qint64>(remaining, 1000));
+        const int slice = mStopped != SpotRunner::Failure::None ? kReapMs
+                                                                : int(qMin<qint64>(remaining, RunBudget::kLookMs));
         mProcess->waitForFinished(slice);
         // A process that ended without finished() (it never started) ends here.
         if (mProcess && mProcess->state() == QProcess::NotRunning)
@@ -161,6 +159,7 @@ void SpotProcess::DrainOutput()
     const qint64 available = mProcess->bytesAvailable();
     if (available <= 0)
         return;
+    mOutputSeen += available;
     QByteArray &output = mResult.output;
     const qint64 size = output.size();
     if (mStopped == SpotRunner::Failure::TooMuchOutput || size + available > mOutputCap) {

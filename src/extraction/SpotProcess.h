@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "RunBudget.h"
 #include "SpotRunner.h"
 
 #include <QElapsedTimer>
@@ -13,9 +14,8 @@
 // over. Any number may run at once in one thread. The run is bounded as
 // SpotRunner's is (time-out, output cap), and cancel() ends it at once,
 // killing spot and reaping it, so no run outlives its owner. The time-out
-// counts from spot's start the time it runs or waits on its input, not the
-// time it waits for a processor: however many run at once on a busy
-// machine, a font is given the same time as alone.
+// counts what RunBudget counts: however many run at once on a busy machine,
+// a font is given the same time as alone.
 class SpotProcess : public QObject
 {
     Q_OBJECT
@@ -59,9 +59,10 @@ private:
     void DrainError();
     void Stop(SpotRunner::Failure failure);
     void End();
-    // What is left of the time-out, in milliseconds, by the time counted.
-    qint64 Remaining() const;
-    void DeadlineReached();
+    // Looks at the run and stops it once its time is spent.
+    void Look();
+    // What is left of the time-out, in milliseconds, after a look.
+    qint64 Remaining();
 
     QString mSpotPath;
     int mTimeoutMs = SpotRunner::kTimeoutMs;
@@ -71,8 +72,11 @@ private:
     // The process of the last run that ended, kept until the next one ends:
     // the end is reported from within its own signals.
     QProcess *mSpent = nullptr;
+    // Looks at the run every RunBudget::kLookMs while it lasts.
     QTimer mDeadline;
     QElapsedTimer mClock;
+    RunBudget mBudget{0};
+    qint64 mOutputSeen = 0;
     // The name spot was given for a file passed as /dev/fd/N, and the file's
     // own, so that spot's messages name the file.
     QByteArray mGivenName;

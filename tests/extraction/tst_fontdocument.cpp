@@ -368,21 +368,16 @@ private Q_SLOTS:
         }
     }
 
-    // A crafted font's dump and records take a hundred megabytes; once a
+    // A crafted font's dump and records take tens of megabytes; once a
     // small font has replaced it, the process gives them back.
     void memoryIsGivenBack()
     {
         QUORVANE_SKIP_UNLESS_PEAK_MEMORY_MEANINGFUL();
-        const QString value(5000, QChar(0x00e9));
-        QList<FontMaker::Record> records;
-        for (int i = 0; i < 1200; ++i)
-            records.append({3, 1, 0x409, quint16(256 + i), value});
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("Large.ttf")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(FontMaker::Font(records));
+        file.write(FontMaker::DistinctSlices(800, 15000)); // a 60 MB dump
         file.close();
-
         const qint64 start = ResidentKiB();
         FontDocument document;
         QSignalSpy finished(&document, &FontDocument::Finished);
@@ -390,6 +385,7 @@ private Q_SLOTS:
         QVERIFY(finished.wait(30000));
         QCOMPARE(document.failure(), QString());
         const qint64 large = ResidentKiB();
+        QVERIFY2(large - start > 32 * 1024, qPrintable(QString::number(large - start)));
         document.read(FixtureFont("Single.ttf"));
         QVERIFY(finished.wait(30000));
         QTRY_VERIFY2_WITH_TIMEOUT(ResidentKiB() - start < (large - start) / 4,

@@ -53,9 +53,10 @@ QByteArray NameTable(QList<Record> records)
 
 } // namespace
 
-QByteArray Font(const QList<Record> &records)
+namespace {
+
+QByteArray FontOfTable(const QByteArray &name)
 {
-    const QByteArray name = NameTable(records);
     QByteArray font;
     Put32(font, 0x00010000);
     Put16(font, 1);  // tables
@@ -70,6 +71,33 @@ QByteArray Font(const QList<Record> &records)
     while (font.size() % 4)
         font += '\0';
     return font;
+}
+
+} // namespace
+
+QByteArray Font(const QList<Record> &records)
+{
+    return FontOfTable(NameTable(records));
+}
+
+QByteArray DistinctSlices(int records, int length)
+{
+    QByteArray storage;
+    for (int i = 0; i < records + length; ++i)
+        Put16(storage, quint16(0x0100 + i % 0x2000));
+    QByteArray table;
+    Put16(table, 0);
+    Put16(table, quint16(records));
+    Put16(table, quint16(6 + 12 * records));
+    for (int i = 0; i < records; ++i) {
+        Put16(table, 3);
+        Put16(table, 1);
+        Put16(table, 0x409);
+        Put16(table, quint16(256 + i));
+        Put16(table, quint16(length * 2));
+        Put16(table, quint16(i * 2));
+    }
+    return FontOfTable(table + storage);
 }
 
 QList<Record> WellMade()
