@@ -12,7 +12,7 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(kDescription());
     m_parser.addHelpOption();
     m_parser.addVersionOption();
-    m_parser.addPositionalArgument(QStringLiteral("font"), kFontArgument(), QStringLiteral("[FONT]"));
+    m_parser.addPositionalArgument(QStringLiteral("font"), kFontArgument(), QStringLiteral("[FONT...]"));
 }
 
 bool CommandLine::AsksForInformation(const QStringList &arguments)
@@ -30,10 +30,9 @@ void CommandLine::Process(const QCoreApplication &app)
     m_parser.process(app);
 }
 
-QString CommandLine::FontToOpen() const
+QStringList CommandLine::FontsToOpen() const
 {
-    // Of several, only the first is read, as of several dropped files.
-    return m_parser.positionalArguments().value(0);
+    return m_parser.positionalArguments();
 }
 
 QString CommandLine::kDescription()
@@ -46,5 +45,5 @@ QString CommandLine::kDescription()
 QString CommandLine::kFontArgument()
 {
     return Localized::GetLocalizedString("CommandLine.kFontArgument",
-                                         QStringLiteral("A font file to open, as if dropped on the window."));
+                                         QStringLiteral("Font files to open, as if dropped on the window together."));
 }
