@@ -233,12 +233,12 @@
         <translation>「%1」は %2 にもうありません。表示中のレコードは最後に読み込んだものです。</translation>
     </message>
     <message id="Window1.kNotOpenedOne">
-        <source>1 other file not opened</source>
-        <translation>ほか 1 個は開いていません</translation>
+        <source>1 file not opened</source>
+        <translation>未表示: 1 個</translation>
     </message>
     <message id="Window1.kNotOpened">
-        <source>%1 other files not opened</source>
-        <translation>ほか %1 個は開いていません</translation>
+        <source>%1 files not opened</source>
+        <translation>未表示: %1 個</translation>
     </message>
     <message id="Window1.kNotOpenedDetails">
         <source>One file is shown at a time. Not opened: %1</source>

@@ -917,9 +917,9 @@ QString Window1::kGoneDetails(const QString &filePath)
 QString Window1::kNotOpened(int count)
 {
     return count == 1 ? Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kNotOpenedOne"),
-                                                      QStringLiteral("1 other file not opened"))
+                                                      QStringLiteral("1 file not opened"))
                       : Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kNotOpened"),
-                                                      QStringLiteral("%1 other files not opened"))
+                                                      QStringLiteral("%1 files not opened"))
                             .arg(count);
 }
 

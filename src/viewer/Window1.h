@@ -67,8 +67,6 @@ public:
     void OpenFiles(const QStringList &paths);
     // The line that counts the fonts, and says "Reloaded" and the like.
     CountLine *Count() const { return mCountLine; }
-    // Watches the file shown; it is read again when it changes on disk.
-    FileChangeWatcher *Watcher() const { return mWatcher; }
     // Starts reading the file; once read, its fonts go into dicNameTable and
     // are shown when there is at least one. The window stays responsive
     // meanwhile.

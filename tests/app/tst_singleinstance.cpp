@@ -27,6 +27,8 @@
 #include <cstring>
 #include <memory>
 
+#include <csignal>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -141,6 +143,7 @@ private Q_SLOTS:
     void laterLaunchHandsOver();
     void socketOfACrashIsTakenOver();
     void launchWhileTheFirstIsStarting();
+    void silentApplicationIsReported();
 
     void messageLines_data();
     void messageLines();
@@ -283,6 +286,24 @@ void tst_SingleInstance::launchWhileTheFirstIsStarting()
     QByteArray line;
     QVERIFY(WaitForLine(*mFirst, "SHOWN", &line));
     QCOMPARE(line, QByteArray("SHOWN Trio.ttc|"));
+}
+
+// A running application that takes nothing (stopped, here) leaves the later
+// launch nothing to show: it says so, with the socket it waited on.
+void tst_SingleInstance::silentApplicationIsReported()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mConfig->path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(mRuntime->path()));
+    QVERIFY(StartFirst());
+    QVERIFY(WaitForLine(*mFirst, "READY"));
+    QCOMPARE(::kill(pid_t(mFirst->processId()), SIGSTOP), 0);
+    const bool ended = LaunchAgain({FixtureFont(QStringLiteral("Trio.ttc"))});
+    ::kill(pid_t(mFirst->processId()), SIGCONT);
+    QVERIFY(ended);
+    QCOMPARE(mSecond.exitCode(), 1);
+    const QString said = QString::fromUtf8(mSecond.readAllStandardError());
+    QVERIFY2(said.contains(SingleInstance::kNoAnswer(SingleInstance::ServerPath(QStringLiteral("quorvane")))),
+             qPrintable(said));
 }
 
 void tst_SingleInstance::messageLines_data()

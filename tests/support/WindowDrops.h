@@ -11,23 +11,15 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QMimeData>
-#include <QTimer>
+#include <QTest>
 #include <QUrl>
 
 // Lets the event loop run until the window's read has ended; false when it
 // did not end in time.
 inline bool WaitForWindowRead()
 {
-    FontDocument *document = Window1::Instance()->Document();
-    if (!document->isReading())
-        return true;
-    QEventLoop loop;
-    QObject::connect(document, &FontDocument::Finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return !document->isReading();
+    return QTest::qWaitFor([] { return !Window1::Instance()->Document()->isReading(); }, 15000);
 }
 
 // Drags the files over the record list and, when the window takes the drag,
