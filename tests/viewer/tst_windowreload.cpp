@@ -26,6 +26,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The four IDs of the selected record; empty with none selected.
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void changedFileIsReadAgain_data();
     void changedFileIsReadAgain();
     void vanishedFileKeepsItsRecords();
+    void unreadableRebuildSaysWhyUntilTheNext_data();
+    void unreadableRebuildSaysWhyUntilTheNext();
     void watcherTakesABurstAsOneChange();
 
     void severalDroppedFilesOpenTheFirst_data();
@@ -196,6 +200,50 @@ void tst_WindowReload::vanishedFileKeepsItsRecords()
     QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Single.ttf")), path));
     QTRY_COMPARE_WITH_TIMEOUT(window->Count()->CurrentNotice(), Window1::kReloaded(), 15000);
     QCOMPARE(window->PopupMenu1()->count(), 1);
+}
+
+void tst_WindowReload::unreadableRebuildSaysWhyUntilTheNext_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Read while the tool was still writing it.
+    QTest::newRow("cut short") << QStringLiteral("truncated");
+    // spot would wait for a writer: refused at once instead.
+    QTest::newRow("a FIFO renamed over it") << QStringLiteral("fifo");
+}
+
+void tst_WindowReload::unreadableRebuildSaysWhyUntilTheNext()
+{
+    QFETCH(QString, kind);
+    Window1 *window = Window1::Instance();
+    const QString path = mDir.filePath(QStringLiteral("Rebuilt.ttc"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Trio.ttc")), path));
+    QVERIFY(DropOnWindow({path}));
+    QCOMPARE(window->PopupMenu1()->count(), 3);
+
+    if (kind == QLatin1String("truncated")) {
+        QVERIFY(WriteTruncatedFont(QStringLiteral("Trio.ttc"), path, 40));
+    } else {
+        const QString fifo = mDir.filePath(QStringLiteral("pipe"));
+        QFile::remove(fifo);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(std::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()) == 0);
+    }
+    // What the file is now, said as any read says it; nothing of the old
+    // records is left to pass for the new file's.
+    QTRY_VERIFY_WITH_TIMEOUT(window->ListHint()->isVisible()
+                                 && window->ListHint()->text().startsWith(
+                                     Window1::kCannotRead(QStringLiteral("Rebuilt.ttc"), QString())),
+                             15000);
+    QCOMPARE(window->PopupMenu1()->count(), 0);
+    QCOMPARE(window->ListBox1()->LastRowIndex(), -1);
+
+    // The next build writes it whole, and it is shown again.
+    QFile::remove(path);
+    QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Trio.ttc")), path));
+    QTRY_COMPARE_WITH_TIMEOUT(window->PopupMenu1()->count(), 3, 15000);
+    QCOMPARE(window->Count()->CurrentNotice(), Window1::kReloaded());
+    QVERIFY(!window->ListHint()->isVisible());
 }
 
 // Many writes in a row, as a tool writing a large font in pieces, are read
