@@ -4,6 +4,7 @@
 #include "common/Localized.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 CommandLine::CommandLine()
 {
@@ -32,7 +33,14 @@ void CommandLine::Process(const QCoreApplication &app)
 
 QStringList CommandLine::FontsToOpen() const
 {
-    return m_parser.positionalArguments();
+    // A file manager or a script may name a file by its URL.
+    QStringList fonts;
+    const QStringList arguments = m_parser.positionalArguments();
+    for (const QString &argument : arguments) {
+        const QUrl url(argument);
+        fonts.append(url.isLocalFile() ? url.toLocalFile() : argument);
+    }
+    return fonts;
 }
 
 QString CommandLine::kDescription()

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstring>
@@ -228,6 +229,8 @@ void tst_SingleInstance::laterLaunchHandsOver_data()
     // Named from the folder the launch started in, not the running one's.
     QTest::newRow("a font named relative") << QStringList{QStringLiteral("Trio.ttc")} << fonts << trio
                                            << QStringLiteral("Trio.ttc|");
+    QTest::newRow("a font named by its URL") << QStringList{QUrl::fromLocalFile(trio).toString()} << QString()
+                                             << trio << QStringLiteral("Trio.ttc|");
     QTest::newRow("two fonts") << QStringList{wide, trio} << QString() << wide + QLatin1Char('|') + trio
                                << QStringLiteral("Wide.ttf|") + Window1::kNotOpened(1);
     // Only the window is asked for: it comes to the front as it is.
