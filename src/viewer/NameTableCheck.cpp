@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NameTableCheck.h"
 
+#include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 #include "names/NameChecker.h"
 #include "viewer/NameListModel.h"
@@ -19,26 +20,20 @@ NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget 
 {
 }
 
-void NameTableCheck::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
+void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
 {
-    mProblems = NameChecker::CheckLines(lines);
+    mProblems = NameChecker::Check(records);
     mCheckedFont = font;
     NameListModel *model = mList->Model();
-    // The record's place in the font rides with its row, so a problem finds
-    // its row however the list is sorted.
-    for (qsizetype i = 0; i < rowOfLine.size(); ++i) {
-        if (rowOfLine.at(i) >= 0)
-            model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
-    }
     QMap<int, QStringList> texts;
     for (const NameProblem &problem : std::as_const(mProblems)) {
-        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size())
+        if (problem.recordIndex >= 0 && problem.recordIndex < records.size())
             texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
     }
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (rowOfLine.at(it.key()) >= 0)
-            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')));
-    }
+    // A record's row is its place in the table: the list's rows never move,
+    // only the view above them sorts.
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        model->SetRowProblemsAt(it.key(), it.value().join(QLatin1Char('\n')));
     ShowProblemsInDialog();
 }
 
@@ -60,17 +55,9 @@ void NameTableCheck::ShowProblemsInDialog()
 
 void NameTableCheck::SelectRecord(int recordIndex)
 {
-    if (recordIndex < 0)
-        return;
-    const QString tag = QString::number(recordIndex);
-    const int last = mList->LastRowIndex();
-    for (int row = 0; row <= last; ++row) {
-        if (mList->CellTagAt(row, 0) == tag) {
-            // A record the find text hides cannot be selected.
-            mList->SelectRecordAt(row);
-            return;
-        }
-    }
+    // A record the find text hides cannot be selected.
+    if (recordIndex >= 0)
+        mList->SelectRecordAt(recordIndex);
 }
 
 void NameTableCheck::ShowProblemList()

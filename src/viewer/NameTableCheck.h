@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class NameProblemsDialog;
+class NameRecord;
 class NameTable;
 class myListBox;
 
@@ -23,9 +24,9 @@ public:
     // beside window and belongs to it.
     NameTableCheck(const NameTable *table, myListBox *list, QWidget *window);
 
-    // Checks the font just listed: marks its records' rows and refreshes the
-    // problem list. rowOfLine gives each record line's row, or -1.
-    void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
+    // Checks the font just listed, whose records are the list's rows in
+    // their order: marks their rows and refreshes the problem list.
+    void CheckNameTable(int font, const QList<NameRecord> &records);
     // No font is listed: the problem list says so.
     void Clear();
     // Opens the problem list, or brings it forward, with the keys in it.

@@ -95,10 +95,10 @@ RecordDetails::RecordDetails(QWidget *parent)
     resize(520, 360);
 }
 
-QString RecordDetails::IDLine(int column, const QStringList &fields)
+QString RecordDetails::IDLine(int column, const NameRecord &record)
 {
-    const QString text = fields.value(column);
-    const QString meaning = CellMeaning(column, fields.value(0), text);
+    const QString text = record.idText(column);
+    const QString meaning = CellMeaning(column, record);
     return meaning.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + meaning;
 }
 
@@ -107,22 +107,21 @@ QString RecordDetails::Title(const QString &nameID, const QString &fontName)
     return kRecordTitle().arg(nameID, fontName);
 }
 
-void RecordDetails::SetRecord(const QStringList &fields, const QString &rawValue, const QString &fontName)
+void RecordDetails::SetRecord(const NameRecord &record, const QString &fontName)
 {
     for (int column = 0; column < mIDs.size(); ++column) {
-        mIDs.at(column)->setText(IDLine(column, fields));
+        mIDs.at(column)->setText(IDLine(column, record));
         // A long meaning starts at its ID, not scrolled to its end.
         mIDs.at(column)->setCursorPosition(0);
     }
-    const int platform = NameRecord::HexID(fields.value(0));
-    mDecoded->setPlainText(NameRecord::ShownValue(platform, rawValue, true));
-    mRaw->setPlainText(rawValue);
-    setWindowTitle(Title(fields.value(3), fontName));
+    mDecoded->setPlainText(record.shownValue(true));
+    mRaw->setPlainText(record.value());
+    setWindowTitle(Title(record.idText(3), fontName));
 }
 
-void RecordDetails::ShowRecord(const QStringList &fields, const QString &rawValue, const QString &fontName)
+void RecordDetails::ShowRecord(const NameRecord &record, const QString &fontName)
 {
-    SetRecord(fields, rawValue, fontName);
+    SetRecord(record, fontName);
     show();
     raise();
     activateWindow();

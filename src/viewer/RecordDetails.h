@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class NameRecord;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -21,18 +22,17 @@ public:
     explicit RecordDetails(QWidget *parent = nullptr);
 
     // Fills the window with a record of the named font, without moving the
-    // focus: the five fields as the list shows them, the value raw as spot
-    // wrote it.
-    void SetRecord(const QStringList &fields, const QString &rawValue, const QString &fontName);
+    // focus: its IDs, its value decoded and as spot wrote it.
+    void SetRecord(const NameRecord &record, const QString &fontName);
     // The same, then brings the window to the front with the value focused.
-    void ShowRecord(const QStringList &fields, const QString &rawValue, const QString &fontName);
+    void ShowRecord(const NameRecord &record, const QString &fontName);
 
     QLineEdit *IDText(int column) const { return mIDs.value(column); }
     QPlainTextEdit *DecodedValue() const { return mDecoded; }
     QPlainTextEdit *RawValue() const { return mRaw; }
 
     // "409 — English (United States), en-US": an ID and its meaning.
-    static QString IDLine(int column, const QStringList &fields);
+    static QString IDLine(int column, const NameRecord &record);
     // "Name ID 4 — Edge Case Regular": the record and its font, as the
     // window's title.
     static QString Title(const QString &nameID, const QString &fontName);

@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "viewer/RecordFilter.h"
 
+#include "common/FinderCompare.h"
 #include "viewer/NameListModel.h"
 
 RecordFilter::RecordFilter(NameListModel *records, QObject *parent)
     : QSortFilterProxyModel(parent)
     , mRecords(records)
 {
-    // Changes below are filtered again in one pass (Refilter), not row range
-    // by row range: a decoding switch rewrites a whole column at once, and
-    // thousands of separate removals would each move every row after them.
+    // Changes below are sorted and filtered again in one pass (Refilter),
+    // not row range by row range: a decoding switch rewrites a whole column
+    // at once, and thousands of separate moves would each shift every row
+    // after them.
     setDynamicSortFilter(false);
+    setSortRole(NameListModel::kSortRole);
     setSourceModel(records);
-    // Only the texts are searched: a problem note or an alignment coming to
-    // a row changes nothing of what is shown.
+    // Only the shown texts matter: a problem note or an alignment coming to
+    // a row changes nothing of what is found or of the order.
     connect(records, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                if (!mFindText.isEmpty() && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
+                    return;
+                const bool sortedByIt = sortColumn() >= topLeft.column() && sortColumn() <= bottomRight.column();
+                if (!mFindText.isEmpty() || sortedByIt)
                     Refilter();
             });
 }
@@ -36,11 +42,6 @@ void RecordFilter::Refilter()
     invalidate();
 }
 
-void RecordFilter::sort(int column, Qt::SortOrder order)
-{
-    mRecords->sort(column, order);
-}
-
 bool RecordFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (mFindText.isEmpty() || sourceParent.isValid())
@@ -51,4 +52,14 @@ bool RecordFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
             return true;
     }
     return false;
+}
+
+bool RecordFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const int column = left.column();
+    if (column == NameListModel::kValueColumn)
+        return FinderCompare(mRecords->CellTextAt(left.row(), column),
+                             mRecords->CellTextAt(right.row(), column))
+               < 0;
+    return mRecords->RecordAt(left.row()).id(column) < mRecords->RecordAt(right.row()).id(column);
 }

@@ -520,10 +520,10 @@ void Window1::ReloadFinished(bool ok)
     // What the user had chosen, as it stands now that the new records are
     // in: the font by its place in the file, the record by its four IDs.
     const int font = mPopupMenu1->currentIndex();
-    QStringList ids;
+    QList<int> ids;
     if (const int row = mListBox1->SelectedRowIndex(); row >= 0) {
-        for (int column = 0; column < 4; ++column)
-            ids.append(mListBox1->CellTextAt(row, column));
+        for (int field = 0; field < 4; ++field)
+            ids.append(mListBox1->RecordAt(row).id(field));
     }
     const QString file = mDocument->filePath();
     const int scrolled = mListBox1->verticalScrollBar()->value();
@@ -547,8 +547,8 @@ void Window1::ReloadFinished(bool ok)
     if (!ids.isEmpty()) {
         for (int row = 0; row <= mListBox1->LastRowIndex(); ++row) {
             bool same = true;
-            for (int column = 0; column < 4 && same; ++column)
-                same = mListBox1->CellTextAt(row, column) == ids.at(column);
+            for (int field = 0; field < 4 && same; ++field)
+                same = mListBox1->RecordAt(row).id(field) == ids.at(field);
             if (same) {
                 mListBox1->SelectRecordAt(row);
                 break;
@@ -616,34 +616,12 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     const int sortColumn = mListBox1->SortColumn();
     const Qt::SortOrder sortOrder = mListBox1->SortOrder();
     mListBox1->RemoveAllRows();
-    mListBox1->SortByColumn(sortColumn, sortOrder);
-    const QStringList &lines = dicNameTable.font(index).lines;
-    if (lines.isEmpty()) {
-        mNameCheck->CheckNameTable(index, lines, {});
-        MenuBarSelected();
-        return;
-    }
-
-    QList<QStringList> rows;
-    rows.reserve(lines.size());
-    const int first = mListBox1->LastRowIndex() + 1;
-    QList<int> rowOfLine(lines.size(), -1);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList fields = NameTable::Fields(lines.at(i));
-        if (!fields.isEmpty()) {
-            rowOfLine[i] = first + int(rows.size());
-            rows.append(std::move(fields));
-        }
-    }
-    mListBox1->AddRows(rows);
-    // The raw value rides with its row, so decoding can always start over
-    // from what the font says.
-    for (int i = 0; i < rows.size(); ++i)
-        mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
-    // While the rows still stand in the records' order.
-    mNameCheck->CheckNameTable(index, lines, rowOfLine);
-    mListBox1->SortByColumn(sortColumn, sortOrder);
+    // The values are made once, already as the checkbox says.
     RunDecode();
+    const QList<NameRecord> &records = dicNameTable.font(index).records;
+    mListBox1->AddRows(records);
+    mNameCheck->CheckNameTable(index, records);
+    mListBox1->SortByColumn(sortColumn, sortOrder);
     MenuBarSelected();
 }
 
@@ -655,18 +633,7 @@ bool Window1::_EditCheckNameTable_Action()
 
 void Window1::RunDecode()
 {
-    const int last = mListBox1->LastRowIndex();
-    if (last < 0)
-        return;
-
-    const bool decode = Preferences::pIsDecode;
-    QStringList texts;
-    texts.reserve(last + 1);
-    for (int row = 0; row <= last; ++row) {
-        const int platform = decode ? NameRecord::HexID(mListBox1->CellTextAt(row, 0)) : NameRecord::kNoID;
-        texts.append(NameRecord::ShownValue(platform, mListBox1->CellTagAt(row, 4), decode));
-    }
-    mListBox1->SetCellTextsOfColumn(4, texts);
+    mListBox1->SetDecode(Preferences::pIsDecode);
 }
 
 void Window1::CheckBoxDecodeUnicode_ValueChanged(bool checked)
@@ -770,15 +737,12 @@ void Window1::ShowRecordDetails(int row)
 {
     if (row < 0 || row > mListBox1->LastRowIndex())
         return;
-    QStringList fields;
-    for (int column = 0; column < 5; ++column)
-        fields.append(mListBox1->CellTextAt(row, column));
     // One details window, showing the record last asked for.
     if (!mDetails) {
         mDetails = new RecordDetails(this);
         mDetails->setAttribute(Qt::WA_DeleteOnClose);
     }
-    mDetails->ShowRecord(fields, mListBox1->CellTagAt(row, 4), mPopupMenu1->currentText());
+    mDetails->ShowRecord(mListBox1->RecordAt(row), mPopupMenu1->currentText());
 }
 
 // Open details follow the record the list selects; with none selected (the
@@ -793,10 +757,7 @@ void Window1::FollowRecordDetails()
         mDetails->close();
         return;
     }
-    QStringList fields;
-    for (int column = 0; column < 5; ++column)
-        fields.append(mListBox1->CellTextAt(row, column));
-    mDetails->SetRecord(fields, mListBox1->CellTagAt(row, 4), mPopupMenu1->currentText());
+    mDetails->SetRecord(mListBox1->RecordAt(row), mPopupMenu1->currentText());
 }
 
 void Window1::ShowListContextMenu(const QPoint &viewportPos)

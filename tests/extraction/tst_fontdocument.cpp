@@ -5,6 +5,8 @@
 #include "extraction/AFDKO.h"
 #include "extraction/FontDocument.h"
 
+#include "RecordLines.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -311,7 +313,7 @@ private Q_SLOTS:
             QCOMPARE(documents[i]->filePath(), files.at(int(i)));
             QCOMPARE(documents[i]->table().count(), fonts.at(int(i)));
         }
-        QCOMPARE(documents[0]->table().font(0).lines.size(), 3000);
+        QCOMPARE(LinesOf(documents[0]->table().font(0)).size(), 3000);
     }
 };
 
