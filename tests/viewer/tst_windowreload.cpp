@@ -73,6 +73,15 @@ bool RenameOver(const QString &fixture, const QString &path)
            && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
+// A copy of Trio.ttc at the path, as a build has just written it, shown in
+// the window.
+bool ShowCopyOfTrio(const QString &path)
+{
+    QFile::remove(path);
+    return QFile::copy(FixtureFont(QStringLiteral("Trio.ttc")), path) && DropOnWindow({path})
+           && Window1::Instance()->PopupMenu1()->count() == 3;
+}
+
 } // namespace
 
 class tst_WindowReload : public QObject
@@ -139,10 +148,7 @@ void tst_WindowReload::changedFileIsReadAgain()
     QFETCH(int, font);
     Window1 *window = Window1::Instance();
     const QString path = mDir.filePath(QStringLiteral("Build.ttc"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Trio.ttc")), path));
-    QVERIFY(DropOnWindow({path}));
-    QCOMPARE(window->PopupMenu1()->count(), 3);
+    QVERIFY(ShowCopyOfTrio(path));
 
     // What the user chose before the rebuild: the second font, an order, a
     // find text and a record, with its details open.
@@ -183,9 +189,7 @@ void tst_WindowReload::vanishedFileKeepsItsRecords()
 {
     Window1 *window = Window1::Instance();
     const QString path = mDir.filePath(QStringLiteral("Leaving.ttc"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Trio.ttc")), path));
-    QVERIFY(DropOnWindow({path}));
+    QVERIFY(ShowCopyOfTrio(path));
     const int rows = window->ListBox1()->LastRowIndex();
     QVERIFY(rows > 0);
 
@@ -216,10 +220,7 @@ void tst_WindowReload::unreadableRebuildSaysWhyUntilTheNext()
     QFETCH(QString, kind);
     Window1 *window = Window1::Instance();
     const QString path = mDir.filePath(QStringLiteral("Rebuilt.ttc"));
-    QFile::remove(path);
-    QVERIFY(QFile::copy(FixtureFont(QStringLiteral("Trio.ttc")), path));
-    QVERIFY(DropOnWindow({path}));
-    QCOMPARE(window->PopupMenu1()->count(), 3);
+    QVERIFY(ShowCopyOfTrio(path));
 
     if (kind == QLatin1String("truncated")) {
         QVERIFY(WriteTruncatedFont(QStringLiteral("Trio.ttc"), path, 40));
