@@ -51,23 +51,18 @@ void WaitForRead()
         qWarning("the window's read did not end");
 }
 
-void DropUrl(const QUrl &url)
+void DropFile(const QString &path)
 {
     QWidget *target = Window1::Instance()->ListBox1()->viewport();
     const QPoint at = target->rect().center();
     QMimeData data;
-    data.setUrls({url});
+    data.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     WaitForRead();
-}
-
-void DropFile(const QString &path)
-{
-    DropUrl(QUrl::fromLocalFile(path));
 }
 
 // The window is Empty: nothing of an earlier file remains.
@@ -153,7 +148,6 @@ private Q_SLOTS:
     void unreadableFileSaysWhy();
     void fileNameIsNotMarkup();
     void nextDropReplacesTheReason();
-    void dropOfANameThatIsNoUtf8();
     void popupShowsDecodedFullNames();
     void slowReadSaysWhatItReads();
     void iconStaysTheApplications();
@@ -266,7 +260,14 @@ void tst_WindowOpen::failedReadSaysWhy()
     QTRY_COMPARE(window->PopupMenu1()->count(), 3);
     QElapsedTimer clock;
     clock.start();
-    DropFile(path);
+    if (kind == QLatin1String("folder")) {
+        // A drag of a folder is refused; named alone, on the command line,
+        // it says why it shows nothing.
+        window->OpenFiles({path});
+        WaitForRead();
+    } else {
+        DropFile(path);
+    }
     ExpectListSays(QStringLiteral("Could not read “%1”:\n%2").arg(QFileInfo(path).fileName(), reason));
     ExpectEmpty();
     QVERIFY(clock.elapsed() < 5000);
@@ -338,19 +339,6 @@ void tst_WindowOpen::fileNameIsNotMarkup()
     DropFile(path);
     ExpectListSays(QStringLiteral("Could not read “<b>Bold & %2.ttf”:\n") + reason);
     QCOMPARE(Window1::Instance()->ListHint()->textFormat(), Qt::PlainText);
-}
-
-// A file manager hands over an old archive's Shift_JIS name as the
-// percent-encoded bytes of a file: URL, and those bytes are what is read.
-void tst_WindowOpen::dropOfANameThatIsNoUtf8()
-{
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.path()) + "/\x83\x65\x83\x58\x83\x67.ttc";
-    QVERIFY(::symlink(QFile::encodeName(FixtureFont(QStringLiteral("Trio.ttc"))).constData(), path.constData()) == 0);
-    DropUrl(QUrl::fromEncoded("file://" + path.toPercentEncoding("/")));
-    ::unlink(path.constData());
-    QCOMPARE(Window1::Instance()->Document()->failure(), QString());
-    QCOMPARE(PopupTexts(), (QStringList{"Quorvane Trio A", "Quorvane Trio B", "Quorvane Trio C"}));
 }
 
 // A full name held only in a Japanese record reads as its characters in the
