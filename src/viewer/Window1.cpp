@@ -13,6 +13,7 @@
 #include "settings/Preferences.h"
 #include "names/NameComparison.h"
 #include "viewer/ComparisonBar.h"
+#include "viewer/ComparisonModel.h"
 #include "viewer/EdgeLockLayout.h"
 #include "viewer/FindBar.h"
 #include "viewer/FontOpenDialog.h"
