@@ -191,8 +191,14 @@ void ComparisonModel::SetChanges(const QList<NameChange> &changes, bool decode)
     mAfter.resize(changes.size());
     for (qsizetype row = 0; row < changes.size(); ++row) {
         const NameChange &change = changes.at(row);
-        mBefore[row] = change.before().isValid() ? change.before().shownValue(decode) : QString();
         mAfter[row] = change.after().isValid() ? change.after().shownValue(decode) : QString();
+        // A value left as it was is decoded once and shared by both cells.
+        if (change.before().isValid())
+            mBefore[row] = change.kind() == NameChange::kSame && change.before().written() == change.after().written()
+                               ? mAfter.at(row)
+                               : change.before().shownValue(decode);
+        else
+            mBefore[row].clear();
     }
     mChangeCount = NameComparison::ChangeCount(changes);
     endResetModel();
