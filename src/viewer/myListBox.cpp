@@ -265,6 +265,10 @@ QString myListBox::RecordTextAt(int row) const
 
 void myListBox::SortByColumn(int column, Qt::SortOrder order)
 {
+    // The filter sorts whenever asked, even into the order it has: a list
+    // of thousands would be laid out again for nothing.
+    const QSortFilterProxyModel *shown = Shown();
+    const bool same = column == shown->sortColumn() && (column < 0 || order == shown->sortOrder());
     {
         // The heading tells the view only when it changes; the sort is done
         // here either way, once.
@@ -272,7 +276,8 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
         mHeader->setSortIndicator(column, order);
     }
     mHeader->viewport()->update();
-    Shown()->sort(column, order);
+    if (!same)
+        Shown()->sort(column, order);
 }
 
 int myListBox::SortColumn() const

@@ -51,9 +51,7 @@ private Q_SLOTS:
 
 void tst_NameComparison::fonts_data()
 {
-    QTest::addColumn<ComparisonCase>("pair");
-    for (const ComparisonCase &pair : ComparisonCases())
-        QTest::newRow(pair.name) << pair;
+    AddComparisonCaseRows();
 }
 
 void tst_NameComparison::fonts()

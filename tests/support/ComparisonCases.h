@@ -13,6 +13,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 struct ComparisonCase
 {
@@ -84,3 +85,11 @@ inline QList<ComparisonCase> ComparisonCases()
 }
 
 Q_DECLARE_METATYPE(ComparisonCase)
+
+// The table as the rows of a data-driven test, in a column "pair".
+inline void AddComparisonCaseRows()
+{
+    QTest::addColumn<ComparisonCase>("pair");
+    for (const ComparisonCase &pair : ComparisonCases())
+        QTest::newRow(pair.name) << pair;
+}

@@ -46,9 +46,7 @@ private Q_SLOTS:
 
 void tst_NamesDiff::cases_data()
 {
-    QTest::addColumn<ComparisonCase>("pair");
-    for (const ComparisonCase &pair : ComparisonCases())
-        QTest::newRow(pair.name) << pair;
+    AddComparisonCaseRows();
 }
 
 // The JSON line against the table: every change with its IDs as numbers,

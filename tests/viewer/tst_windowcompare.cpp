@@ -122,9 +122,7 @@ void tst_WindowCompare::Show(const QString &newer, const QString &older)
 
 void tst_WindowCompare::cases_data()
 {
-    QTest::addColumn<ComparisonCase>("pair");
-    for (const ComparisonCase &pair : ComparisonCases())
-        QTest::newRow(pair.name) << pair;
+    AddComparisonCaseRows();
 }
 
 // Each font of the popup against the older file's font at its place, with
