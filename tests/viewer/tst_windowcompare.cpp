@@ -13,6 +13,7 @@
 #include "FixtureFonts.h"
 #include "MessageCollector.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -198,6 +199,16 @@ void tst_WindowCompare::byKeys()
              QStringLiteral("changed from “Version 1.000” to “Version 1.001”"));
     QCOMPARE(window->Comparison()->Count()->text(), QStringLiteral("1 change"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Keys-new.ttf ↔ Keys-old.ttf"));
+    // As the list's accessible table gives the cells to a screen reader.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window->ListBox1());
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->columnCount(), 7);
+    QAccessibleInterface *change = table->tableInterface()->cellAt(0, 0);
+    QVERIFY(change);
+    QCOMPARE(change->text(QAccessible::Name), QStringLiteral("changed"));
+    QCOMPARE(change->text(QAccessible::Description),
+             QStringLiteral("changed from “Version 1.000” to “Version 1.001”"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 5)->text(QAccessible::Name), QStringLiteral("Version 1.000"));
 
     // Copy gives the row with both values.
     list->setFocus();
