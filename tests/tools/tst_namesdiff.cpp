@@ -174,6 +174,15 @@ void tst_NamesDiff::failures()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message.replace(QLatin1String("%1"), dir.path())), qPrintable(run.err));
     QCOMPARE(run.out, QString());
+
+    // In JSON an unreadable pair still has its line, with the reason.
+    if (QTest::currentDataTag() == QLatin1String("not a font")) {
+        const ToolRun json = Diff(QStringList{QStringLiteral("--json")} + arguments);
+        QCOMPARE(json.exitCode, 2);
+        const QJsonObject line = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(line.value(QLatin1String("new")).toString(), arguments.at(1));
+        QVERIFY(!line.value(QLatin1String("error")).toString().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_NamesDiff)

@@ -39,6 +39,17 @@ DiffFormatter::DiffFormatter(const Style &style)
 {
 }
 
+void DiffFormatter::WriteUnreadable(const DiffPair &pair, OutputStream &out) const
+{
+    if (!mStyle.json)
+        return;
+    const QString error = pair.older.error.isEmpty() ? pair.newer.error : pair.older.error;
+    const QJsonObject root{{QLatin1String("old"), pair.older.path},
+                           {QLatin1String("new"), pair.newer.path},
+                           {QLatin1String("error"), error}};
+    out.Write(QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n');
+}
+
 bool DiffFormatter::Write(const DiffPair &pair, OutputStream &out) const
 {
     if (!pair.hasOlder() || !pair.hasNewer()) {

@@ -28,6 +28,10 @@ public:
 
     // Writes the pair, both sides read; answers whether anything differs.
     bool Write(const DiffPair &pair, OutputStream &out) const;
+    // A pair with a side that could not be read: nothing in text (the
+    // reason goes to standard error), and in JSON its line with "error", so
+    // that each pair still has one.
+    void WriteUnreadable(const DiffPair &pair, OutputStream &out) const;
 
 private:
     Style mStyle;

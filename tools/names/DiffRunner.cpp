@@ -99,10 +99,12 @@ void DiffRunner::WriteReady()
                 mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(side->path), side->error));
             }
         }
-        if (unreadable)
+        if (unreadable) {
             mTrouble = true;
-        else if (mFormatter.Write(pair, mOut))
+            mFormatter.WriteUnreadable(pair, mOut);
+        } else if (mFormatter.Write(pair, mOut)) {
             mDiffers = true;
+        }
         // Written pairs are not needed again.
         pair = DiffPair();
         ++mNextToWrite;
