@@ -25,3 +25,8 @@ quorvane_add_test(tst_namecheck SOURCES tst_namecheck.cpp LIBS quorvane_gui)
 quorvane_add_test(tst_windowcompare SOURCES tst_windowcompare.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/FontMaker.cpp ${PROJECT_SOURCE_DIR}/tests/support/FontMaker.h
   ${PROJECT_SOURCE_DIR}/tests/support/ComparisonCases.h LIBS quorvane_gui)
+# The window and the file on disk: reading it again when it changes, a file
+# that goes away, several files and folders dropped at once.
+quorvane_add_test(tst_windowreload SOURCES tst_windowreload.cpp LIBS quorvane_gui)
+# A record in full, through the accessible interface and real keys.
+quorvane_add_test(tst_recorddetails SOURCES tst_recorddetails.cpp LIBS quorvane_gui)

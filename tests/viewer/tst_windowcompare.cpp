@@ -80,6 +80,7 @@ private Q_SLOTS:
     void byKeys();
     void unreadableOlderFileSaysWhy();
     void openingAnotherFileEndsIt();
+    void rewrittenNewerFileIsComparedAgain();
 
 private:
     void Show(const QString &newer, const QString &older);
@@ -276,6 +277,25 @@ void tst_WindowCompare::openingAnotherFileEndsIt()
     QTRY_VERIFY(Idle());
     QCOMPARE(window->ListBox1()->model()->columnCount(), 5);
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
+}
+
+void tst_WindowCompare::rewrittenNewerFileIsComparedAgain()
+{
+    const QString older = mDir.filePath(QStringLiteral("Build-old.ttf"));
+    const QString newer = mDir.filePath(QStringLiteral("Build-new.ttf"));
+    QVERIFY(WriteFile(older, FontMaker::Font(FontMaker::WellMade())));
+    QVERIFY(WriteFile(newer, FontMaker::Font(FontMaker::WellMade())));
+    Window1 *window = Window1::Instance();
+    Show(newer, older);
+    QCOMPARE(window->Comparison()->Count()->text(), QStringLiteral("No changes"));
+
+    QList<FontMaker::Record> rebuilt = FontMaker::WellMade();
+    rebuilt[4].value = QStringLiteral("Version 1.002");
+    QVERIFY(WriteFile(newer, FontMaker::Font(rebuilt)));
+    QTRY_COMPARE(window->Comparison()->Count()->text(), QStringLiteral("1 change"));
+    QVERIFY(window->Comparing());
+    QCOMPARE(window->ListBox1()->model()->index(0, 6).data().toString(), QStringLiteral("Version 1.002"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Build-new.ttf ↔ Build-old.ttf"));
 }
 
 QTEST_MAIN(tst_WindowCompare)
