@@ -23,7 +23,8 @@ void Put32(QByteArray &out, quint32 value)
 
 QByteArray NameTable(QList<Record> records)
 {
-    std::sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
+    // Stable: records of one key keep the order they were given in.
+    std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
         return std::tie(a.platformID, a.encodingID, a.languageID, a.nameID)
             < std::tie(b.platformID, b.encodingID, b.languageID, b.nameID);
     });
@@ -51,11 +52,10 @@ QByteArray NameTable(QList<Record> records)
     return table + storage;
 }
 
-} // namespace
-
-namespace {
-
-QByteArray FontOfTable(const QByteArray &name)
+// A font of the name table given, whose first byte will be at start in its
+// file: table offsets count from the file's beginning, a collection's header
+// included.
+QByteArray FontOfTable(const QByteArray &name, quint32 start)
 {
     QByteArray font;
     Put32(font, 0x00010000);
@@ -65,7 +65,7 @@ QByteArray FontOfTable(const QByteArray &name)
     Put16(font, 0);  // range shift
     font.append("name", 4);
     Put32(font, 0); // checksum, which spot does not check
-    Put32(font, 12 + 16);
+    Put32(font, start + 12 + 16);
     Put32(font, quint32(name.size()));
     font += name;
     while (font.size() % 4)
@@ -77,7 +77,21 @@ QByteArray FontOfTable(const QByteArray &name)
 
 QByteArray Font(const QList<Record> &records)
 {
-    return FontOfTable(NameTable(records));
+    return FontOfTable(NameTable(records), 0);
+}
+
+QByteArray Collection(const QList<QList<Record>> &fonts)
+{
+    QByteArray header("ttcf", 4);
+    Put32(header, 0x00010000);
+    Put32(header, quint32(fonts.size()));
+    QByteArray body;
+    const quint32 headerSize = quint32(12 + 4 * fonts.size());
+    for (const QList<Record> &records : fonts) {
+        Put32(header, headerSize + quint32(body.size()));
+        body += FontOfTable(NameTable(records), headerSize + quint32(body.size()));
+    }
+    return header + body;
 }
 
 QByteArray DistinctSlices(int records, int length)
@@ -97,7 +111,7 @@ QByteArray DistinctSlices(int records, int length)
         Put16(table, quint16(length * 2));
         Put16(table, quint16(i * 2));
     }
-    return FontOfTable(table + storage);
+    return FontOfTable(table + storage, 0);
 }
 
 QList<Record> WellMade()

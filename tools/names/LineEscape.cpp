@@ -104,3 +104,8 @@ QByteArray LineEscape(const QString &text)
 {
     return LineEscapeBytes(text.toUtf8());
 }
+
+QString LineEscapeText(const QString &text)
+{
+    return QString::fromUtf8(LineEscape(text));
+}

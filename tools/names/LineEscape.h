@@ -16,3 +16,5 @@
 QByteArray LineEscape(const QString &text);
 // The same for bytes meant as UTF-8, such as a file name as the system holds it.
 QByteArray LineEscapeBytes(QByteArrayView utf8);
+// The same as text, for lines made as text.
+QString LineEscapeText(const QString &text);

@@ -20,6 +20,7 @@ struct NamesOptions
     bool raw = false;
     bool explain = false;
     bool check = false;
+    bool diff = false; // paths are OLD and NEW, compared
     int jobs = 1;
 
     // rawArguments, when given, are the same arguments as the system passed
