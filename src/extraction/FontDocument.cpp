@@ -2,6 +2,7 @@
 #include "FontDocument.h"
 
 #include "AFDKO.h"
+#include "FontTablesParser.h"
 #include "NameDumpParser.h"
 #include "NameRecord.h"
 #include "SpotProcess.h"
@@ -24,10 +25,12 @@
 
 namespace {
 
-NameTable Parse(const QByteArray &dump)
+NameTable Parse(const QByteArray &dump, bool tables)
 {
     NameTable table;
     NameDumpParser::Parse(QByteArrayView(dump), table);
+    if (tables)
+        table.setTables(FontTablesParser::Parse(QByteArrayView(dump)));
     return table;
 }
 
@@ -127,6 +130,7 @@ SpotRunner FontDocument::Runner() const
     SpotRunner runner(SpotPath());
     runner.setTimeout(mTimeoutMs);
     runner.setOutputCap(mOutputCap);
+    runner.setTables(mReadTables);
     return runner;
 }
 
@@ -146,6 +150,7 @@ void FontDocument::read(const QString &filePath)
     mSpot = new SpotProcess(SpotPath(), this);
     mSpot->setTimeout(mTimeoutMs);
     mSpot->setOutputCap(mOutputCap);
+    mSpot->setTables(mReadTables);
     connect(mSpot, &SpotProcess::Finished, this, &FontDocument::SpotFinished);
     mSpot->start(filePath);
 }
@@ -160,7 +165,7 @@ bool FontDocument::readNow(const QString &filePath)
     const SpotRunner runner = Runner();
     const SpotRunner::Result result = runner.Run(filePath);
     const bool ran = result.failure == SpotRunner::Failure::None;
-    Complete(ran ? Parse(result.output) : NameTable(), runner.Describe(result));
+    Complete(ran ? Parse(result.output, mReadTables) : NameTable(), runner.Describe(result));
     return !mTable.isEmpty();
 }
 
@@ -187,9 +192,9 @@ void FontDocument::SpotFinished()
         Complete(table, QString());
     });
     mParsing->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, dump = std::move(result.output)] {
+    QThreadPool::globalInstance()->start([promise, dump = std::move(result.output), tables = mReadTables] {
         promise->start();
-        promise->addResult(Parse(dump));
+        promise->addResult(Parse(dump, tables));
         promise->finish();
     });
 }

@@ -30,6 +30,9 @@ public:
     void setSpotPath(const QString &path) { mSpotPath = path; }
     void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
     void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
+    // Whether a read also takes head, OS/2 and maxp, for the rules that
+    // compare them with the names; off unless set.
+    void setReadTables(bool tables) { mReadTables = tables; }
 
     // Empties the document and starts reading the file; Finished follows,
     // unless the read is cancelled first.
@@ -80,6 +83,7 @@ private:
     QString mSpotPath;
     int mTimeoutMs;
     qint64 mOutputCap;
+    bool mReadTables = false;
 
     QString mFilePath;
     NameTable mTable;

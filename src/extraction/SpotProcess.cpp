@@ -45,7 +45,7 @@ void SpotProcess::start(const QString &fontPath)
 
     mProcess = new QProcess(this);
     mProcess->setProgram(mSpotPath);
-    mProcess->setArguments(SpotRunner::Arguments(fontPath));
+    mProcess->setArguments(SpotRunner::Arguments(fontPath, mTables));
     mProcess->setStandardInputFile(QProcess::nullDevice());
     // Both channels are drained as data arrives, so that neither piles up in
     // QProcess's own buffers.

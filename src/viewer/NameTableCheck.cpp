@@ -3,6 +3,8 @@
 
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
+#include "common/Localized.h"
+#include "names/FamilyChecker.h"
 #include "names/NameChecker.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
@@ -22,7 +24,8 @@ NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget 
 
 void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
 {
-    mProblems = NameChecker::Check(records);
+    mProblems = NameChecker::Check(records, mTable->font(font).tables);
+    mProblems += FamilyProblems();
     mCheckedFont = font;
     NameListModel *model = mList->Model();
     QMap<int, QStringList> texts;
@@ -35,6 +38,30 @@ void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         model->SetRowProblemsAt(it.key(), it.value().join(QLatin1Char('\n')));
     ShowProblemsInDialog();
+}
+
+QList<NameProblem> NameTableCheck::FamilyProblems() const
+{
+    // The fonts of one collection are a run of their own: whatever they
+    // share or repeat is the file's problem whichever font is shown.
+    if (mTable->count() < 2)
+        return {};
+    QList<FamilyMember> members;
+    for (const NameTable::Font &font : mTable->fonts())
+        members.append(FamilyMember::Of(QString(), font.index, font.records, font.tables));
+    const QStringList labels = mTable->labels();
+    const QString withFonts = Localized::GetLocalizedString("NameTableCheck.kFamilyProblem",
+                                                            QStringLiteral("%1 Fonts: %2."));
+    QList<NameProblem> problems;
+    for (const FamilyProblem &family : FamilyChecker::Check(members)) {
+        QStringList fonts;
+        for (const FamilyProblem::Font &font : family.fonts)
+            fonts << labels.value(font.index);
+        NameProblem problem = family.problem;
+        problem.message = withFonts.arg(problem.message, fonts.join(QLatin1String(", ")));
+        problems.append(problem);
+    }
+    return problems;
 }
 
 void NameTableCheck::Clear()

@@ -7,8 +7,11 @@
 #include "PathWalker.h"
 #include "TextFormatter.h"
 
+#include "names/FamilyMember.h"
+
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <map>
 
@@ -39,6 +42,7 @@ private:
     void Completed(qint64 sequence, const NamesFile &file);
     void WriteReady();
     void Write(NamesFile &file);
+    void WriteFamilyProblems();
     void Finish(int exitStatus);
 
     NamesOptions mOptions;
@@ -54,4 +58,8 @@ private:
     bool mWalkOver = false;
     bool mFinished = false;
     bool mSomeFailed = false;
+    // With --check, each font's few family names, for the family rules once
+    // every file is read.
+    QList<FamilyMember> mMembers;
+    QSet<QString> mFamilyFiles; // canonical paths of the members' files
 };

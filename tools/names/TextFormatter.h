@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "names/FamilyProblem.h"
+
+#include <QList>
+
 class OutputStream;
 struct NamesFile;
 
@@ -24,6 +28,9 @@ public:
     explicit TextFormatter(const Style &style);
 
     void Write(const NamesFile &file, OutputStream &out) const;
+    // One line per family problem: "family", the family, the severity, the
+    // rule, the message, then each font it involves as PATH#INDEX (0-based).
+    void WriteFamilyProblems(const QList<FamilyProblem> &problems, OutputStream &out) const;
 
 private:
     void WriteProblems(const NamesFile &file, OutputStream &out) const;
