@@ -461,6 +461,10 @@
         <source>The font has no %1 table; the rules that compare it with the names were skipped.</source>
         <translation>フォントに %1 テーブルがありません。名前と照合する規則は省略しました。</translation>
     </message>
+    <message id="NameChecker.kTablesUnreadable">
+        <source>head and OS/2 could not be read (%1); the rules that compare them with the names were skipped.</source>
+        <translation>head と OS/2 を読めませんでした (%1)。名前と照合する規則は省略しました。</translation>
+    </message>
     <message id="NameChecker.kHeadVersionMismatch">
         <source>head.fontRevision is %1 but the version string “%2” says %3.</source>
         <translation>head.fontRevision は %1 ですが、バージョン文字列「%2」は %3 です。</translation>

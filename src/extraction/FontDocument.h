@@ -75,6 +75,8 @@ private:
     QString Begin(const QString &filePath);
     // The spot this document runs, and a runner with its bounds.
     QString SpotPath() const;
+    // Starts spot on the file being read, with or without the tables.
+    void StartSpot(bool tables);
     SpotRunner Runner() const;
     void SpotFinished();
     void Complete(const NameTable &table, const QString &failure);
@@ -84,6 +86,10 @@ private:
     int mTimeoutMs;
     qint64 mOutputCap;
     bool mReadTables = false;
+    // The run under way asks for the tables; and why a run with them failed
+    // where the names alone were then read.
+    bool mTablesInRun = false;
+    QString mTablesFailure;
 
     QString mFilePath;
     NameTable mTable;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // What a font's head, OS/2 and maxp tables say that its names must agree
 // with: the revision, the style bits, and whether its outlines are CFF.
@@ -11,6 +11,9 @@ struct FontTables
     // Whether the tables were asked of spot at all; when not, nothing below
     // is known and no rule may conclude a table is missing.
     bool read = false;
+    // Why spot could not read them although it read the names (a damaged
+    // head or OS/2 makes it give up on the whole run); empty otherwise.
+    QString failure;
 
     bool hasHead = false;
     quint32 fontRevision = 0; // 16.16 fixed, as stored

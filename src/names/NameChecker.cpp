@@ -355,6 +355,12 @@ void CheckTablesMissing(Context &c)
 {
     if (!c.tables.read || c.tablesKnown())
         return;
+    if (!c.tables.failure.isEmpty()) {
+        c.reportFont(Localized::GetLocalizedString("NameChecker.kTablesUnreadable",
+                                                   QStringLiteral("head and OS/2 could not be read (%1); the rules that compare them with the names were skipped."))
+                         .arg(c.tables.failure));
+        return;
+    }
     QStringList missing;
     if (!c.tables.hasHead)
         missing << QStringLiteral("head");

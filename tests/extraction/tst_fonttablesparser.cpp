@@ -12,6 +12,7 @@
 #include "extraction/NameTable.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +178,44 @@ private Q_SLOTS:
         QCOMPARE(read.weightClass, os2 ? 700 : 0);
         QVERIFY(read.cff);
         QCOMPARE(document.table().font(0).records.size(), FontMaker::WellMade().size());
+    }
+
+    // A damaged OS/2 makes spot give up on the whole run: the names are read
+    // again alone, as before the tables were asked for, and the tables say
+    // why they are missing; through the event loop as through readNow.
+    void damagedTableKeepsTheNames_data()
+    {
+        QTest::addColumn<bool>("now");
+        QTest::newRow("read") << false;
+        QTest::newRow("readNow") << true;
+    }
+    void damagedTableKeepsTheNames()
+    {
+        QFETCH(bool, now);
+        if (!AFDKO::FindSpot())
+            QSKIP("spot is not installed");
+        FontMaker::Tables tables;
+        tables.os2PastEnd = true;
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Damaged.ttf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(FontMaker::Font(FontMaker::WellMade(), tables));
+        file.close();
+        FontDocument document;
+        document.setReadTables(true);
+        if (now) {
+            QVERIFY2(document.readNow(file.fileName()), qPrintable(document.failure()));
+        } else {
+            QSignalSpy finished(&document, &FontDocument::Finished);
+            document.read(file.fileName());
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(finished.first().first().toBool(), true);
+        }
+        QCOMPARE(document.table().font(0).records.size(), FontMaker::WellMade().size());
+        const FontTables read = document.table().font(0).tables;
+        QVERIFY(read.read);
+        QVERIFY(!read.hasOS2);
+        QVERIFY2(read.failure.contains(QLatin1String("premature EOF")), qPrintable(read.failure));
     }
 };
 

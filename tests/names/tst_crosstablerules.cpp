@@ -137,6 +137,9 @@ private Q_SLOTS:
         FontMaker::Tables none;
         none.head = none.os2 = false;
         QTest::newRow("neither head nor OS/2") << bold << none << QStringList{"tables-missing -1"};
+        FontMaker::Tables damaged;
+        damaged.os2PastEnd = true;
+        QTest::newRow("damaged OS/2: names read alone") << bold << damaged << QStringList{"tables-missing -1"};
     }
     void rules()
     {

@@ -142,7 +142,14 @@ QByteArray Font(const QList<Record> &records, const Tables &tables)
     if (tables.maxp)
         list.append({"maxp", Maxp(tables)});
     list.append({"name", NameTable(records)});
-    return Sfnt(list);
+    QByteArray font = Sfnt(list);
+    if (tables.os2 && tables.os2PastEnd) {
+        // The first directory entry is OS/2's; its offset follows the tag
+        // and the checksum.
+        const quint32 pastEnd = qToBigEndian(quint32(font.size() + 1024));
+        font.replace(12 + 8, 4, reinterpret_cast<const char *>(&pastEnd), 4);
+    }
+    return font;
 }
 
 QList<Record> WellMade()

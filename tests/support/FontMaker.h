@@ -32,6 +32,7 @@ struct Tables
     quint16 fsSelection = 0x40; // REGULAR
     quint16 weightClass = 400;
     bool cff = false; // maxp version 0.5 rather than 1.0
+    bool os2PastEnd = false; // the OS/2 table's offset points past the file's end
 };
 
 // A font with those tables beside its name table.
