@@ -11,6 +11,8 @@
 #include "viewer/myListBox.h"
 
 #include <QMap>
+#include <QPromise>
+#include <QThreadPool>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -22,9 +24,30 @@ NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget 
 {
 }
 
+void NameTableCheck::TableRead()
+{
+    auto promise = std::make_shared<QPromise<QList<QList<NameProblem>>>>();
+    mTableProblems = promise->future();
+    promise->start();
+    // A copy shares the records with the table; nothing writes to them.
+    QThreadPool::globalInstance()->start([promise, table = *mTable] {
+        QList<QList<NameProblem>> problems;
+        problems.reserve(table.count());
+        for (const NameTable::Font &font : table.fonts())
+            problems.append(NameChecker::Check(font.records, font.tables));
+        promise->addResult(problems);
+        promise->finish();
+    });
+}
+
 void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
 {
-    mProblems = NameChecker::Check(records, mTable->font(font).tables);
+    // The records are the table's font as it was read, unless the table has
+    // changed since without being read again.
+    const bool fromTable = mTableProblems.isValid() && font >= 0 && font < mTable->count()
+                           && mTable->font(font).records.constData() == records.constData();
+    mProblems = fromTable ? mTableProblems.result().value(font)
+                          : NameChecker::Check(records, mTable->font(font).tables);
     mProblems += FamilyProblems();
     mCheckedFont = font;
     NameListModel *model = mList->Model();
@@ -66,6 +89,7 @@ QList<NameProblem> NameTableCheck::FamilyProblems() const
 
 void NameTableCheck::Clear()
 {
+    mTableProblems = {};
     mProblems.clear();
     mCheckedFont = -1;
     ShowProblemsInDialog();

@@ -437,6 +437,7 @@ void Window1::SetBusy(bool busy)
 
 void Window1::ShowInWindow(const QString &file)
 {
+    mNameCheck->TableRead();
     {
         // Filling an empty popup selects its first row on the way; the
         // records are listed once, below, not once per added row.
