@@ -23,7 +23,8 @@ void Put32(QByteArray &out, quint32 value)
 
 QByteArray NameTable(QList<Record> records)
 {
-    std::sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
+    // Stable: records of one key keep the order they were given in.
+    std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
         return std::tie(a.platformID, a.encodingID, a.languageID, a.nameID)
             < std::tie(b.platformID, b.encodingID, b.languageID, b.nameID);
     });
@@ -102,7 +103,9 @@ QByteArray Maxp(const Tables &tables)
     return maxp;
 }
 
-QByteArray Sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables)
+// A font whose first byte will be at start in its file: table offsets count
+// from the file's beginning, a collection's header included.
+QByteArray Sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables, quint32 start = 0)
 {
     QByteArray font;
     Put32(font, 0x00010000);
@@ -110,7 +113,7 @@ QByteArray Sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables)
     Put16(font, 16); // search range, which spot does not check
     Put16(font, 0);  // entry selector
     Put16(font, 0);  // range shift
-    quint32 offset = quint32(12 + 16 * tables.size());
+    const quint32 offset = start + quint32(12 + 16 * tables.size());
     QByteArray data;
     // The directory is sorted by tag, as readers expect.
     for (const auto &[tag, table] : tables) {
@@ -125,11 +128,16 @@ QByteArray Sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables)
     return font + data;
 }
 
+QByteArray FontAt(const QList<Record> &records, quint32 start)
+{
+    return Sfnt({{"name", NameTable(records)}}, start);
+}
+
 } // namespace
 
 QByteArray Font(const QList<Record> &records)
 {
-    return Sfnt({{"name", NameTable(records)}});
+    return FontAt(records, 0);
 }
 
 QByteArray Font(const QList<Record> &records, const Tables &tables)
@@ -150,6 +158,20 @@ QByteArray Font(const QList<Record> &records, const Tables &tables)
         font.replace(12 + 8, 4, reinterpret_cast<const char *>(&pastEnd), 4);
     }
     return font;
+}
+
+QByteArray Collection(const QList<QList<Record>> &fonts)
+{
+    QByteArray header("ttcf", 4);
+    Put32(header, 0x00010000);
+    Put32(header, quint32(fonts.size()));
+    QByteArray body;
+    const quint32 headerSize = quint32(12 + 4 * fonts.size());
+    for (const QList<Record> &records : fonts) {
+        Put32(header, headerSize + quint32(body.size()));
+        body += FontAt(records, headerSize + quint32(body.size()));
+    }
+    return header + body;
 }
 
 QList<Record> WellMade()

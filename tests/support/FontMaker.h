@@ -19,6 +19,8 @@ struct Record
 };
 
 QByteArray Font(const QList<Record> &records);
+// A collection (TTC) of such fonts, in this order.
+QByteArray Collection(const QList<QList<Record>> &fonts);
 
 // What the head, OS/2 and maxp tables of a crafted font say; each table can
 // be left out.
