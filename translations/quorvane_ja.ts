@@ -497,6 +497,62 @@
         <source>Language ID %1 is not in Microsoft's list of Windows language IDs.</source>
         <translation>言語 ID %1 は Microsoft の Windows 言語 ID の一覧にありません。</translation>
     </message>
+    <message id="NameChecker.kMacWindowsPostScriptFullName">
+        <source>The Macintosh English record holds “%1” where the Windows English one holds the PostScript name “%2”, as OpenType 1.5 asked of CFF fonts; OpenType now wants the full name there.</source>
+        <translation>Macintosh の英語レコードは「%1」ですが、Windows の英語レコードは PostScript 名「%2」です。これは OpenType 1.5 が CFF フォントに求めた形で、現在の OpenType はここにフルネームを求めます。</translation>
+    </message>
+    <message id="NameChecker.kTablesMissing">
+        <source>The font has no %1 table; the rules that compare it with the names were skipped.</source>
+        <translation>フォントに %1 テーブルがありません。名前と照合する規則は省略しました。</translation>
+    </message>
+    <message id="NameChecker.kTablesUnreadable">
+        <source>head and OS/2 could not be read (%1); the rules that compare them with the names were skipped.</source>
+        <translation>head と OS/2 を読めませんでした (%1)。名前と照合する規則は省略しました。</translation>
+    </message>
+    <message id="NameChecker.kHeadVersionMismatch">
+        <source>head.fontRevision is %1 but the version string “%2” says %3.</source>
+        <translation>head.fontRevision は %1 ですが、バージョン文字列「%2」は %3 です。</translation>
+    </message>
+    <message id="NameChecker.kStyleFlagsMismatch">
+        <source>The subfamily name “%1” disagrees with the style bits: OS/2 fsSelection %2, head macStyle %3.</source>
+        <translation>サブファミリー名「%1」がスタイルのビットと食い違っています: OS/2 fsSelection %2、head macStyle %3。</translation>
+    </message>
+    <message id="NameChecker.kFullNameFamilyPrefix">
+        <source>The full name “%1” does not begin with the family name “%2” (name ID %3).</source>
+        <translation>フルネーム「%1」がファミリー名「%2」(名前 ID %3) で始まっていません。</translation>
+    </message>
+    <message id="NameChecker.kFamilyStyleLength">
+        <source>“%1” (name IDs %4 and %5) is %2 characters long; at most %3 are advised.</source>
+        <translation>「%1」(名前 ID %4 と %5) は %2 文字です。%3 文字以内が推奨されます。</translation>
+    </message>
+    <message id="FamilyChecker.kDuplicateFullName">
+        <source>%1 fonts have the full name “%2”; a menu can show only one of them.</source>
+        <translation>%1 個のフォントのフルネームが「%2」です。メニューにはそのうち 1 つしか表示できません。</translation>
+    </message>
+    <message id="FamilyChecker.kDuplicatePSName">
+        <source>%1 fonts have the PostScript name “%2”; printers and documents tell fonts apart by it.</source>
+        <translation>%1 個のフォントの PostScript 名が「%2」です。プリンターや文書はこの名前でフォントを区別します。</translation>
+    </message>
+    <message id="FamilyChecker.kTooManyLinked">
+        <source>%1 fonts share the family name “%2” (name ID 1); only four (Regular, Italic, Bold, Bold Italic) can be linked under one.</source>
+        <translation>%1 個のフォントがファミリー名「%2」(名前 ID 1) を共有しています。1 つのファミリー名にリンクできるのは 4 つ (Regular、Italic、Bold、Bold Italic) までです。</translation>
+    </message>
+    <message id="FamilyChecker.kSameStyleBits">
+        <source>%1 fonts of the family name “%2” (name ID 1) have the same style bits (%3); each linked style needs its own.</source>
+        <translation>ファミリー名「%2」(名前 ID 1) の %1 個のフォントが同じスタイルのビット (%3) を持っています。リンクされる各スタイルには別々のビットが必要です。</translation>
+    </message>
+    <message id="FamilyChecker.kNameConsistent">
+        <source>The family is spelled %1 across its fonts; it should be spelled one way.</source>
+        <translation>このファミリーはフォントによって %1 と綴られています。綴りは 1 つに揃えてください。</translation>
+    </message>
+    <message id="FamilyChecker.kVersionMismatch">
+        <source>The fonts of the family have different versions: %1.</source>
+        <translation>ファミリーのフォントのバージョンが異なります: %1。</translation>
+    </message>
+    <message id="NameTableCheck.kFamilyProblem">
+        <source>%1 Fonts: %2.</source>
+        <translation>%1 フォント: %2。</translation>
+    </message>
     <message id="NameMeanings.kReserved">
         <source>reserved</source>
         <translation>予約済み</translation>

@@ -2,6 +2,7 @@
 #include "FontDocument.h"
 
 #include "AFDKO.h"
+#include "FontTablesParser.h"
 #include "NameDumpParser.h"
 #include "NameRecord.h"
 #include "SpotProcess.h"
@@ -25,10 +26,20 @@
 
 namespace {
 
-NameTable Parse(const QByteArray &dump)
+// The dump's fonts; with tables, what their head, OS/2 and maxp say, or,
+// when spot could read only the names, why not.
+NameTable Parse(const QByteArray &dump, bool tables, const QString &tablesFailure)
 {
     NameTable table;
     NameDumpParser::Parse(QByteArrayView(dump), table);
+    if (!tablesFailure.isEmpty()) {
+        FontTables unreadable;
+        unreadable.read = true;
+        unreadable.failure = tablesFailure;
+        table.setTables(QList<FontTables>(table.count(), unreadable));
+    } else if (tables) {
+        table.setTables(FontTablesParser::Parse(QByteArrayView(dump)));
+    }
     return table;
 }
 
@@ -120,6 +131,7 @@ QString FontDocument::Begin(const QByteArray &nativePath)
     mTable.removeAll();
     mFailure.clear();
     mReading = true;
+    mTablesFailure.clear();
 
     return SpotPath().isEmpty() ? AFDKO::kNoSpot() : FileProblem(nativePath);
 }
@@ -134,6 +146,7 @@ SpotRunner FontDocument::Runner() const
     SpotRunner runner(SpotPath());
     runner.setTimeout(mTimeoutMs);
     runner.setOutputCap(mOutputCap);
+    runner.setTables(mReadTables);
     return runner;
 }
 
@@ -155,11 +168,18 @@ void FontDocument::readNative(const QByteArray &nativePath)
         }, Qt::QueuedConnection);
         return;
     }
+    StartSpot(mReadTables);
+}
+
+void FontDocument::StartSpot(bool tables)
+{
+    mTablesInRun = tables;
     mSpot = new SpotProcess(SpotPath(), this);
     mSpot->setTimeout(mTimeoutMs);
     mSpot->setOutputCap(mOutputCap);
+    mSpot->setTables(tables);
     connect(mSpot, &SpotProcess::Finished, this, &FontDocument::SpotFinished);
-    mSpot->start(nativePath);
+    mSpot->start(mNativePath);
 }
 
 bool FontDocument::readNow(const QString &filePath)
@@ -169,10 +189,19 @@ bool FontDocument::readNow(const QString &filePath)
         Complete(NameTable(), problem);
         return false;
     }
-    const SpotRunner runner = Runner();
-    const SpotRunner::Result result = runner.Run(filePath);
+    SpotRunner runner = Runner();
+    SpotRunner::Result result = runner.Run(filePath);
+    QString tablesFailure;
+    if (mReadTables && result.failure == SpotRunner::Failure::ExitStatus) {
+        tablesFailure = runner.Describe(result);
+        runner.setTables(false);
+        result = runner.Run(filePath);
+        if (result.failure != SpotRunner::Failure::None)
+            tablesFailure.clear();
+    }
     const bool ran = result.failure == SpotRunner::Failure::None;
-    Complete(ran ? Parse(result.output) : NameTable(), runner.Describe(result), result.output.size());
+    Complete(ran ? Parse(result.output, mReadTables, tablesFailure) : NameTable(), runner.Describe(result),
+             result.output.size());
     return !mTable.isEmpty();
 }
 
@@ -183,6 +212,14 @@ void FontDocument::SpotFinished()
     spot->disconnect(this);
     spot->deleteLater();
     SpotRunner::Result result = spot->result();
+    // spot gives up on the whole run when head or OS/2 is damaged: the names
+    // it could still read are read again alone, and the tables' rules told
+    // why they are skipped.
+    if (mTablesInRun && result.failure == SpotRunner::Failure::ExitStatus) {
+        mTablesFailure = Runner().Describe(result);
+        StartSpot(false);
+        return;
+    }
     if (result.failure != SpotRunner::Failure::None) {
         Complete(NameTable(), Runner().Describe(result));
         return;
@@ -200,9 +237,10 @@ void FontDocument::SpotFinished()
         Complete(table, QString(), dumpSize);
     });
     mParsing->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, dump = std::move(result.output)] {
+    QThreadPool::globalInstance()->start([promise, dump = std::move(result.output), tables = mReadTables,
+                                          failure = mTablesFailure] {
         promise->start();
-        promise->addResult(Parse(dump));
+        promise->addResult(Parse(dump, tables, failure));
         promise->finish();
     });
 }

@@ -30,6 +30,9 @@ public:
     void setSpotPath(const QString &path) { mSpotPath = path; }
     void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
     void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
+    // Whether a read also takes head, OS/2 and maxp, for the rules that
+    // compare them with the names; off unless set.
+    void setReadTables(bool tables) { mReadTables = tables; }
 
     // Empties the document and starts reading the file; Finished follows,
     // unless the read is cancelled first.
@@ -80,6 +83,8 @@ private:
     QString Begin(const QByteArray &nativePath);
     // The spot this document runs, and a runner with its bounds.
     QString SpotPath() const;
+    // Starts spot on the file being read, with or without the tables.
+    void StartSpot(bool tables);
     SpotRunner Runner() const;
     void SpotFinished();
     void Complete(const NameTable &table, const QString &failure, qint64 dumpSize = 0);
@@ -90,6 +95,11 @@ private:
     QString mSpotPath;
     int mTimeoutMs;
     qint64 mOutputCap;
+    bool mReadTables = false;
+    // The run under way asks for the tables; and why a run with them failed
+    // where the names alone were then read.
+    bool mTablesInRun = false;
+    QString mTablesFailure;
 
     QString mFilePath;
     QByteArray mNativePath;

@@ -15,7 +15,13 @@ const NameTable::Font &NameTable::font(int index) const
 
 void NameTable::append(const QString &fullName, const QList<NameRecord> &records)
 {
-    mFonts.append(Font{int(mFonts.size()), fullName, records});
+    mFonts.append(Font{int(mFonts.size()), fullName, records, {}});
+}
+
+void NameTable::setTables(const QList<FontTables> &tables)
+{
+    for (qsizetype i = 0; i < mFonts.size() && i < tables.size(); ++i)
+        mFonts[i].tables = tables.at(i);
 }
 
 QString NameTable::label(int index, bool decode) const

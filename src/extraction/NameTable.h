@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "FontTables.h"
 #include "NameRecord.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ public:
         int index = 0;     // 0-based position in the file
         QString fullName;  // the first non-empty name ID 4 as spot wrote it; empty when none
         QList<NameRecord> records; // in the table's order
+        FontTables tables; // head, OS/2 and maxp, where they were read
     };
 
     const QList<Font> &fonts() const { return mFonts; }
@@ -29,6 +31,9 @@ public:
     void removeAll() { mFonts.clear(); }
     // Adds the next font of the file; its index is its position.
     void append(const QString &fullName, const QList<NameRecord> &records);
+    // Gives the fonts, in order, what their other tables say; entries past
+    // the last font are dropped.
+    void setTables(const QList<FontTables> &tables);
 
     // What a list of the fonts shows for each: the full name; "Font 2 (no
     // full name)" for a font without one; and a full name that an earlier

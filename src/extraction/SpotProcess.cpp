@@ -76,7 +76,7 @@ void SpotProcess::Launch(const QString &fontPath, int passedFd)
 
     mProcess = new QProcess(this);
     mProcess->setProgram(mSpotPath);
-    mProcess->setArguments(SpotRunner::Arguments(fontPath));
+    mProcess->setArguments(SpotRunner::Arguments(fontPath, mTables));
     mProcess->setStandardInputFile(QProcess::nullDevice());
     if (passedFd >= 0)
         mProcess->setChildProcessModifier([passedFd] { ::fcntl(passedFd, F_SETFD, 0); });

@@ -26,6 +26,8 @@ public:
 
     void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
     void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
+    // Whether the run dumps head, OS/2 and maxp too (SpotRunner::Arguments).
+    void setTables(bool tables) { mTables = tables; }
 
     // Starts a run; a run of this object still in progress is cancelled.
     void start(const QString &fontPath);
@@ -67,6 +69,7 @@ private:
     QString mSpotPath;
     int mTimeoutMs = SpotRunner::kTimeoutMs;
     qint64 mOutputCap = SpotRunner::kOutputCap;
+    bool mTables = false;
 
     QProcess *mProcess = nullptr;
     // The process of the last run that ended, kept until the next one ends:

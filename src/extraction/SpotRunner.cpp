@@ -37,13 +37,15 @@ SpotRunner::SpotRunner(const QString &spotPath)
 {
 }
 
-QStringList SpotRunner::Arguments(const QString &fontPath)
+QStringList SpotRunner::Arguments(const QString &fontPath, bool tables)
 {
     // The path stays as the user gave it: made absolute, a deep relative path
     // can pass PATH_MAX and fail although spot reads it fine. Only a name
     // that spot would take for an option gets "./" in front.
     const QString path = fontPath.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + fontPath : fontPath;
-    return {QStringLiteral("-t"), QStringLiteral("name=3"), path};
+    // spot prints a font's tables in tag order whatever the order asked, so
+    // each font's name section closes it: FontTablesParser relies on that.
+    return {QStringLiteral("-t"), tables ? QStringLiteral("name=3,head,OS/2,maxp") : QStringLiteral("name=3"), path};
 }
 
 SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
@@ -51,6 +53,7 @@ SpotRunner::Result SpotRunner::Run(const QString &fontPath) const
     SpotProcess process(mSpotPath);
     process.setTimeout(mTimeoutMs);
     process.setOutputCap(mOutputCap);
+    process.setTables(mTables);
     process.start(fontPath);
     return process.wait();
 }

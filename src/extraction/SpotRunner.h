@@ -38,11 +38,14 @@ public:
     // Narrower bounds, for tests that must not wait the full time.
     void setTimeout(int milliseconds) { mTimeoutMs = milliseconds; }
     void setOutputCap(qint64 bytes) { mOutputCap = bytes; }
+    void setTables(bool tables) { mTables = tables; }
 
     // The argument list spot is given for a font file: never a shell, the path
     // as given, with "./" before a relative name that starts with "-" so that
-    // it is not read as an option.
-    static QStringList Arguments(const QString &fontPath);
+    // it is not read as an option. With tables, spot dumps head, OS/2 and
+    // maxp as well, in the same run: one more process per font would cost
+    // more than the lines it prints.
+    static QStringList Arguments(const QString &fontPath, bool tables = false);
 
     // Runs spot to its end and answers what it did. Blocks: for the
     // command-line tools and tests; a window uses SpotProcess.
@@ -65,4 +68,5 @@ private:
     QString mSpotPath;
     int mTimeoutMs = kTimeoutMs;
     qint64 mOutputCap = kOutputCap;
+    bool mTables = false;
 };

@@ -4,6 +4,7 @@
 #include "NameMeanings.h"
 #include "common/Localized.h"
 #include "extraction/DecodeUnicode.h"
+#include "extraction/FontTables.h"
 #include "extraction/NameRecord.h"
 
 #include <QHash>
@@ -107,7 +108,8 @@ struct Entry
 class Context
 {
 public:
-    explicit Context(const QList<NameRecord> &records)
+    Context(const QList<NameRecord> &records, const FontTables &fontTables)
+        : tables(fontTables)
     {
         // A long value that many records share is read once per way of
         // reading it: a crafted table may point thousands of records at it.
@@ -158,9 +160,25 @@ public:
         return Localized::GetLocalizedString(rule->messageKey, QString::fromUtf8(rule->message));
     }
 
+    void reportFont(QString message) { problems.append(make(std::move(message))); }
+
+    // The first English Windows record of a name ID, or none.
+    const Item *windowsEnglish(int nameID) const
+    {
+        for (const Item &item : items) {
+            if (item.record->nameID() == nameID && IsWindowsEnglish(*item.record))
+                return &item;
+        }
+        return nullptr;
+    }
+
+    // The rules that compare other tables with the names may run.
+    bool tablesKnown() const { return tables.read && tables.hasHead && tables.hasOS2; }
+
     QList<Item> items;
     QList<NameProblem> problems;
     const Rule *rule = nullptr;
+    const FontTables &tables;
 
 private:
     NameProblem make(QString message)
@@ -335,8 +353,128 @@ void CheckMacWindows(Context &c)
             && mac == windows.value(nameID + 15)) {
             continue;
         }
+        // CFF fonts once wrote their PostScript name as the Windows full
+        // name, as OpenType 1.5 asked; saying so tells a legacy font from a
+        // mistake.
+        const Item *psName = c.windowsEnglish(6);
+        if (nameID == 4 && c.tables.cff && psName && windows.value(4) == psName->text) {
+            c.report(item, Localized::GetLocalizedString("NameChecker.kMacWindowsPostScriptFullName",
+                                                         QStringLiteral("The Macintosh English record holds “%1” where the Windows English one holds the PostScript name “%2”, as OpenType 1.5 asked of CFF fonts; OpenType now wants the full name there."))
+                               .arg(item.text, windows.value(nameID)));
+            continue;
+        }
         c.report(item, c.message().arg(item.text, windows.value(nameID)));
     }
+}
+
+void CheckTablesMissing(Context &c)
+{
+    if (!c.tables.read || c.tablesKnown())
+        return;
+    if (!c.tables.failure.isEmpty()) {
+        c.reportFont(Localized::GetLocalizedString("NameChecker.kTablesUnreadable",
+                                                   QStringLiteral("head and OS/2 could not be read (%1); the rules that compare them with the names were skipped."))
+                         .arg(c.tables.failure));
+        return;
+    }
+    QStringList missing;
+    if (!c.tables.hasHead)
+        missing << QStringLiteral("head");
+    if (!c.tables.hasOS2)
+        missing << QStringLiteral("OS/2");
+    c.reportFont(c.message().arg(missing.join(QLatin1String(", "))));
+}
+
+void CheckHeadVersion(Context &c)
+{
+    const Item *version = c.windowsEnglish(5);
+    if (!c.tablesKnown() || !version)
+        return;
+    const qint64 named = VersionThousandths(version->text);
+    const qint64 head = c.tables.revisionThousandths();
+    if (named >= 0 && named != head)
+        c.report(*version, c.message().arg(ThousandthsText(head), version->text, ThousandthsText(named)));
+}
+
+QString BitsText(int value, const QList<std::pair<int, const char *>> &bits)
+{
+    QStringList names;
+    for (const auto &[bit, name] : bits) {
+        if (value & bit)
+            names << QString::fromLatin1(name);
+    }
+    return QStringLiteral("0x%1 (%2)")
+        .arg(value, 4, 16, QLatin1Char('0'))
+        .arg(names.isEmpty() ? QStringLiteral("-") : names.join(QLatin1String(", ")));
+}
+
+void CheckStyleFlags(Context &c)
+{
+    const Item *style = c.windowsEnglish(2);
+    if (!c.tablesKnown() || !style)
+        return;
+    // Only the four linked styles say what the bits must be; "Book" or
+    // "Oblique" may be either.
+    const QString name = style->text.toCaseFolded();
+    const bool regular = name == QLatin1String("regular");
+    const bool bold = name == QLatin1String("bold") || name == QLatin1String("bold italic");
+    const bool italic = name == QLatin1String("italic") || name == QLatin1String("bold italic");
+    if (!regular && !bold && !italic)
+        return;
+    const int selection = c.tables.fsSelection;
+    const int mac = c.tables.macStyle;
+    using T = FontTables;
+    const bool os2Right = ((selection & T::kSelectionBold) != 0) == bold
+        && ((selection & T::kSelectionItalic) != 0) == italic
+        && !((selection & T::kSelectionRegular) && (bold || italic));
+    const bool headRight = ((mac & T::kMacBold) != 0) == bold && ((mac & T::kMacItalic) != 0) == italic;
+    if (os2Right && headRight)
+        return;
+    c.report(*style, c.message().arg(style->text,
+                                     BitsText(selection, {{T::kSelectionItalic, "ITALIC"},
+                                                          {T::kSelectionBold, "BOLD"},
+                                                          {T::kSelectionRegular, "REGULAR"}}),
+                                     BitsText(mac, {{T::kMacBold, "Bold"}, {T::kMacItalic, "Italic"}})));
+}
+
+void CheckFullNamePrefix(Context &c)
+{
+    const Item *full = c.windowsEnglish(4);
+    const Item *family = c.windowsEnglish(16);
+    if (!family)
+        family = c.windowsEnglish(1);
+    if (!full || !family || family->text.isEmpty() || full->text.startsWith(family->text))
+        return;
+    c.report(*full, c.message().arg(full->text, family->text, QString::number(family->record->nameID())));
+}
+
+void CheckFamilyStyleLength(Context &c)
+{
+    QString reported;
+    const auto check = [&c, &reported](int familyID, int styleID, int fallbackStyleID) {
+        const Item *family = c.windowsEnglish(familyID);
+        const Item *style = c.windowsEnglish(styleID);
+        if (!style && fallbackStyleID > 0)
+            style = c.windowsEnglish(fallbackStyleID);
+        if (!family || !style)
+            return;
+        // Menus name a Regular by its family alone; family-length already
+        // weighs ID 1 by itself.
+        const bool regular = style->text.compare(QLatin1String("Regular"), Qt::CaseInsensitive) == 0;
+        if (regular && familyID == 1)
+            return;
+        const QString joined = regular ? family->text : family->text + QLatin1Char(' ') + style->text;
+        const qsizetype length = joined.toUcs4().size();
+        // Where IDs 16 and 17 repeat 1 and 2, once is enough.
+        if (length > kFamilyNameLimit && joined != reported) {
+            reported = joined;
+            c.report(*family, c.message().arg(joined, QString::number(length), QString::number(kFamilyNameLimit),
+                                              QString::number(family->record->nameID()),
+                                              QString::number(style->record->nameID())));
+        }
+    };
+    check(1, 2, 0);
+    check(16, 17, 2);
 }
 
 void CheckWhitespace(Context &c)
@@ -454,6 +592,21 @@ const Entry kRules[] = {
     {{"mac-windows-mismatch", Severity::Warning, "NameChecker.kMacWindowsMismatch",
       "The Macintosh English record holds “%1” where the Windows English one holds “%2”."},
      CheckMacWindows},
+    {{"tables-missing", Severity::Warning, "NameChecker.kTablesMissing",
+      "The font has no %1 table; the rules that compare it with the names were skipped."},
+     CheckTablesMissing},
+    {{"head-version-mismatch", Severity::Error, "NameChecker.kHeadVersionMismatch",
+      "head.fontRevision is %1 but the version string “%2” says %3."},
+     CheckHeadVersion},
+    {{"style-flags-mismatch", Severity::Error, "NameChecker.kStyleFlagsMismatch",
+      "The subfamily name “%1” disagrees with the style bits: OS/2 fsSelection %2, head macStyle %3."},
+     CheckStyleFlags},
+    {{"full-name-family-prefix", Severity::Warning, "NameChecker.kFullNameFamilyPrefix",
+      "The full name “%1” does not begin with the family name “%2” (name ID %3)."},
+     CheckFullNamePrefix},
+    {{"family-style-length", Severity::Warning, "NameChecker.kFamilyStyleLength",
+      "“%1” (name IDs %4 and %5) is %2 characters long; at most %3 are advised."},
+     CheckFamilyStyleLength},
     {{"value-whitespace", Severity::Warning, "NameChecker.kValueWhitespace",
       "The value begins or ends with a space."},
      CheckWhitespace},
@@ -483,7 +636,37 @@ QList<Rule> Rules()
 
 QList<NameProblem> Check(const QList<NameRecord> &records)
 {
-    Context context(records);
+    return Check(records, FontTables());
+}
+
+qint64 VersionThousandths(const QString &versionString)
+{
+    // "Version 1.002; ttfautohint", "version 2.1", "1.000": the first number
+    // after an optional "Version", to three decimals as versions compare.
+    static const QRegularExpression form(QStringLiteral("^\\s*(?:version\\s*)?([0-9]{1,9})(?:\\.([0-9]+))?"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(versionString);
+    if (!match.hasMatch())
+        return -1;
+    qint64 thousandths = match.captured(1).toLongLong() * 1000;
+    const QString decimals = match.captured(2) + QStringLiteral("0000");
+    thousandths += decimals.left(3).toLongLong();
+    if (decimals.at(3) >= QLatin1Char('5'))
+        ++thousandths;
+    return thousandths;
+}
+
+QString ThousandthsText(qint64 thousandths)
+{
+    const QString sign = thousandths < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = qAbs(thousandths);
+    return sign + QString::number(magnitude / 1000) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QList<NameProblem> Check(const QList<NameRecord> &records, const FontTables &tables)
+{
+    Context context(records, tables);
     for (const Entry &entry : kRules) {
         context.rule = &entry.rule;
         entry.check(context);

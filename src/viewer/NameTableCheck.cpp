@@ -3,6 +3,8 @@
 
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
+#include "common/Localized.h"
+#include "names/FamilyChecker.h"
 #include "names/NameChecker.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
@@ -32,7 +34,7 @@ void NameTableCheck::TableRead()
         QList<QList<NameProblem>> problems;
         problems.reserve(table.count());
         for (const NameTable::Font &font : table.fonts())
-            problems.append(NameChecker::Check(font.records));
+            problems.append(NameChecker::Check(font.records, font.tables));
         promise->addResult(problems);
         promise->finish();
     });
@@ -44,7 +46,9 @@ void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
     // changed since without being read again.
     const bool fromTable = mTableProblems.isValid() && font >= 0 && font < mTable->count()
                            && mTable->font(font).records.constData() == records.constData();
-    mProblems = fromTable ? mTableProblems.result().value(font) : NameChecker::Check(records);
+    mProblems = fromTable ? mTableProblems.result().value(font)
+                          : NameChecker::Check(records, mTable->font(font).tables);
+    mProblems += FamilyProblems();
     mCheckedFont = font;
     NameListModel *model = mList->Model();
     QMap<int, QStringList> texts;
@@ -57,6 +61,30 @@ void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         model->SetRowProblemsAt(it.key(), it.value().join(QLatin1Char('\n')));
     ShowProblemsInDialog();
+}
+
+QList<NameProblem> NameTableCheck::FamilyProblems() const
+{
+    // The fonts of one collection are a run of their own: whatever they
+    // share or repeat is the file's problem whichever font is shown.
+    if (mTable->count() < 2)
+        return {};
+    QList<FamilyMember> members;
+    for (const NameTable::Font &font : mTable->fonts())
+        members.append(FamilyMember::Of(QString(), font.index, font.records, font.tables));
+    const QStringList labels = mTable->labels();
+    const QString withFonts = Localized::GetLocalizedString("NameTableCheck.kFamilyProblem",
+                                                            QStringLiteral("%1 Fonts: %2."));
+    QList<NameProblem> problems;
+    for (const FamilyProblem &family : FamilyChecker::Check(members)) {
+        QStringList fonts;
+        for (const FamilyProblem::Font &font : family.fonts)
+            fonts << labels.value(font.index);
+        NameProblem problem = family.problem;
+        problem.message = withFonts.arg(problem.message, fonts.join(QLatin1String(", ")));
+        problems.append(problem);
+    }
+    return problems;
 }
 
 void NameTableCheck::Clear()

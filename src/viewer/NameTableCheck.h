@@ -37,6 +37,9 @@ public:
     void ShowProblemList();
 
 private:
+    // The family rules over the fonts of the file, a collection's; each
+    // problem's message names the fonts it involves.
+    QList<NameProblem> FamilyProblems() const;
     void ShowProblemsInDialog();
     void SelectRecord(int recordIndex);
 

@@ -161,6 +161,9 @@ Window1::Window1(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     mDocument = new FontDocument(this);
+    // Check Name Table… compares the names with these; spot dumps them in
+    // the same run, for less than a second run would cost.
+    mDocument->setReadTables(true);
     connect(mDocument, &FontDocument::Finished, this, &Window1::ReadFinished);
     mOlderDocument = new FontDocument(this);
     connect(mOlderDocument, &FontDocument::Finished, this, &Window1::OlderReadFinished);

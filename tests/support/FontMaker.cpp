@@ -30,6 +30,7 @@ QByteArray NameTable(QList<Record> records)
     });
     QByteArray storage;
     QHash<QString, quint16> offsets;
+    QHash<QString, quint16> macOffsets;
     QByteArray table;
     Put16(table, 0);
     Put16(table, quint16(records.size()));
@@ -37,19 +38,94 @@ QByteArray NameTable(QList<Record> records)
     for (const Record &record : std::as_const(records)) {
         // A value many records share, as long as a string may be, is
         // encoded once.
-        if (!offsets.contains(record.value)) {
-            offsets.insert(record.value, quint16(storage.size()));
-            for (const QChar c : record.value)
-                Put16(storage, c.unicode());
+        // Macintosh names are one byte a character (Latin-1 stands in for
+        // Mac Roman, which agree on ASCII).
+        const bool mac = record.platformID == 1;
+        QHash<QString, quint16> &known = mac ? macOffsets : offsets;
+        if (!known.contains(record.value)) {
+            known.insert(record.value, quint16(storage.size()));
+            if (mac)
+                storage += record.value.toLatin1();
+            else
+                for (const QChar c : record.value)
+                    Put16(storage, c.unicode());
         }
         Put16(table, record.platformID);
         Put16(table, record.encodingID);
         Put16(table, record.languageID);
         Put16(table, record.nameID);
-        Put16(table, quint16(record.value.size() * 2));
-        Put16(table, offsets.value(record.value));
+        Put16(table, quint16(record.value.size() * (mac ? 1 : 2)));
+        Put16(table, known.value(record.value));
     }
     return table + storage;
+}
+
+QByteArray Head(const Tables &tables)
+{
+    QByteArray head;
+    Put32(head, 0x00010000);
+    Put32(head, tables.fontRevision);
+    Put32(head, 0);          // checkSumAdjustment
+    Put32(head, 0x5f0f3cf5); // magic
+    Put16(head, 0x0003);     // flags
+    Put16(head, 1000);       // unitsPerEm
+    head.append(16, '\0');   // created, modified
+    head.append(8, '\0');    // bounding box
+    Put16(head, tables.macStyle);
+    Put16(head, 8); // lowestRecPPEM
+    Put16(head, 2); // fontDirectionHint
+    Put16(head, 0); // indexToLocFormat
+    Put16(head, 0); // glyphDataFormat
+    return head;
+}
+
+QByteArray OS2(const Tables &tables)
+{
+    QByteArray os2;
+    Put16(os2, 1); // version
+    Put16(os2, 500);
+    Put16(os2, tables.weightClass);
+    Put16(os2, 5);            // widthClass
+    os2.append(2 + 20 + 2 + 10 + 16, '\0'); // fsType to the Unicode ranges
+    os2.append("QRVN", 4);
+    Put16(os2, tables.fsSelection);
+    os2.append(4 + 10 + 8, '\0'); // first and last char, metrics, code pages
+    return os2;
+}
+
+QByteArray Maxp(const Tables &tables)
+{
+    QByteArray maxp;
+    Put32(maxp, tables.cff ? 0x00005000 : 0x00010000);
+    Put16(maxp, 1); // numGlyphs
+    if (!tables.cff)
+        maxp.append(26, '\0');
+    return maxp;
+}
+
+// A font whose first byte will be at start in its file: table offsets count
+// from the file's beginning, a collection's header included.
+QByteArray Sfnt(const QList<std::pair<QByteArray, QByteArray>> &tables, quint32 start = 0)
+{
+    QByteArray font;
+    Put32(font, 0x00010000);
+    Put16(font, quint16(tables.size()));
+    Put16(font, 16); // search range, which spot does not check
+    Put16(font, 0);  // entry selector
+    Put16(font, 0);  // range shift
+    const quint32 offset = start + quint32(12 + 16 * tables.size());
+    QByteArray data;
+    // The directory is sorted by tag, as readers expect.
+    for (const auto &[tag, table] : tables) {
+        font.append(tag);
+        Put32(font, 0); // checksum, which spot does not check
+        Put32(font, offset + quint32(data.size()));
+        Put32(font, quint32(table.size()));
+        data += table;
+        while (data.size() % 4)
+            data += '\0';
+    }
+    return font + data;
 }
 
 // A font of the name table given, whose first byte will be at start in its
@@ -57,20 +133,7 @@ QByteArray NameTable(QList<Record> records)
 // included.
 QByteArray FontOfTable(const QByteArray &name, quint32 start)
 {
-    QByteArray font;
-    Put32(font, 0x00010000);
-    Put16(font, 1);  // tables
-    Put16(font, 16); // search range
-    Put16(font, 0);  // entry selector
-    Put16(font, 0);  // range shift
-    font.append("name", 4);
-    Put32(font, 0); // checksum, which spot does not check
-    Put32(font, start + 12 + 16);
-    Put32(font, quint32(name.size()));
-    font += name;
-    while (font.size() % 4)
-        font += '\0';
-    return font;
+    return Sfnt({{"name", name}}, start);
 }
 
 } // namespace
@@ -78,6 +141,26 @@ QByteArray FontOfTable(const QByteArray &name, quint32 start)
 QByteArray Font(const QList<Record> &records)
 {
     return FontOfTable(NameTable(records), 0);
+}
+
+QByteArray Font(const QList<Record> &records, const Tables &tables)
+{
+    QList<std::pair<QByteArray, QByteArray>> list;
+    if (tables.os2)
+        list.append({"OS/2", OS2(tables)});
+    if (tables.head)
+        list.append({"head", Head(tables)});
+    if (tables.maxp)
+        list.append({"maxp", Maxp(tables)});
+    list.append({"name", NameTable(records)});
+    QByteArray font = Sfnt(list);
+    if (tables.os2 && tables.os2PastEnd) {
+        // The first directory entry is OS/2's; its offset follows the tag
+        // and the checksum.
+        const quint32 pastEnd = qToBigEndian(quint32(font.size() + 1024));
+        font.replace(12 + 8, 4, reinterpret_cast<const char *>(&pastEnd), 4);
+    }
+    return font;
 }
 
 QByteArray Collection(const QList<QList<Record>> &fonts)

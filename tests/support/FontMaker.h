@@ -15,12 +15,30 @@ struct Record
     quint16 encodingID;
     quint16 languageID;
     quint16 nameID;
-    QString value; // stored as UTF-16BE; records with equal values share it
+    QString value; // stored as UTF-16BE (Latin-1 on platform 1); records with equal values share it
 };
 
 QByteArray Font(const QList<Record> &records);
 // A collection (TTC) of such fonts, in this order.
 QByteArray Collection(const QList<QList<Record>> &fonts);
+
+// What the head, OS/2 and maxp tables of a crafted font say; each table can
+// be left out.
+struct Tables
+{
+    bool head = true;
+    bool os2 = true;
+    bool maxp = true;
+    quint32 fontRevision = 0x00010000; // 16.16: 1.0
+    quint16 macStyle = 0;
+    quint16 fsSelection = 0x40; // REGULAR
+    quint16 weightClass = 400;
+    bool cff = false; // maxp version 0.5 rather than 1.0
+    bool os2PastEnd = false; // the OS/2 table's offset points past the file's end
+};
+
+// A font with those tables beside its name table.
+QByteArray Font(const QList<Record> &records, const Tables &tables);
 
 // Windows English names 1 to 6 as a well-made font has them.
 QList<Record> WellMade();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -541,7 +542,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         const QString font = dir.filePath("Crafted.ttf");
-        QVERIFY(WriteFile(font, FontMaker::Font(records)));
+        QVERIFY(WriteFile(font, FontMaker::Font(records, FontMaker::Tables())));
 
         const Run json = Names({"--check", "--json", font});
         QVERIFY2(json.err.isEmpty(), json.err.constData());
@@ -578,6 +579,131 @@ private Q_SLOTS:
                                  [&](const QString &p) { return p.endsWith(expected); }),
                      qPrintable(line));
         }
+    }
+
+    // Fonts given to one run are checked as families: a faulty family
+    // folder fails with each family problem naming its fonts, after the
+    // files' own problems; a sound one passes.
+    void familyFolder_data()
+    {
+        QTest::addColumn<bool>("faulty");
+        QTest::addColumn<int>("exitCode");
+        // Text: rule and the files, in the order the lines come.
+        QTest::addColumn<QStringList>("familyLines");
+        QTest::addColumn<QStringList>("fontRules"); // file: rule, of the cross-table rules
+
+        QTest::newRow("sound") << false << 0 << QStringList() << QStringList();
+        QTest::newRow("faulty") << true << 1
+                                << QStringList{"family-duplicate-ps-name 4-Bold.ttf 5-BoldItalic.ttf",
+                                               "family-style-linking 1-Regular.ttf 2-Italic.ttf 3-Black.ttf "
+                                               "4-Bold.ttf 5-BoldItalic.ttf",
+                                               "family-style-linking 1-Regular.ttf 2-Italic.ttf",
+                                               "family-style-linking 3-Black.ttf 4-Bold.ttf",
+                                               "family-version-mismatch 1-Regular.ttf 2-Italic.ttf 3-Black.ttf "
+                                               "4-Bold.ttf 5-BoldItalic.ttf"}
+                                << QStringList{"1-Regular.ttf: head-version-mismatch",
+                                               "2-Italic.ttf: style-flags-mismatch"};
+    }
+    void familyFolder()
+    {
+        QFETCH(bool, faulty);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, familyLines);
+        QFETCH(QStringList, fontRules);
+
+        QTemporaryDir dir;
+        // A font of the family: its file, ID 2, the bold and italic bits
+        // (1 and 2), the style its full name ends with, its PostScript name's.
+        const auto write = [&dir](const QString &file, const QString &style, quint16 bits, const QString &fullStyle,
+                                  const QString &psStyle, quint32 revision = 0x00010000) {
+            const QString full = fullStyle == QLatin1String("Regular") ? QStringLiteral("Quorvane")
+                                                                       : QStringLiteral("Quorvane ") + fullStyle;
+            const QList<FontMaker::Record> records = {
+                {3, 1, 0x409, 1, QStringLiteral("Quorvane")},
+                {3, 1, 0x409, 2, style},
+                {3, 1, 0x409, 3, QStringLiteral("1.000;QRVN;Quorvane-") + psStyle},
+                {3, 1, 0x409, 4, full},
+                {3, 1, 0x409, 5, QStringLiteral("Version 1.000")},
+                {3, 1, 0x409, 6, QStringLiteral("Quorvane-") + psStyle}};
+            FontMaker::Tables tables;
+            tables.fontRevision = revision;
+            tables.fsSelection = bits == 0 ? 0x40 : ((bits & 1) ? 0x20 : 0) | ((bits & 2) ? 0x01 : 0);
+            tables.macStyle = bits;
+            return WriteFile(dir.filePath(file), FontMaker::Font(records, tables));
+        };
+        if (faulty) {
+            // A head/name version mismatch, an "Italic" with regular bits, a
+            // fifth font linked as Bold, a repeated PostScript name.
+            QVERIFY(write("1-Regular.ttf", "Regular", 0, "Regular", "Regular", 0x00011999));
+            QVERIFY(write("2-Italic.ttf", "Italic", 0, "Italic", "Italic"));
+            QVERIFY(write("3-Black.ttf", "Bold", 1, "Black", "Black"));
+            QVERIFY(write("4-Bold.ttf", "Bold", 1, "Bold", "Bold"));
+            QVERIFY(write("5-BoldItalic.ttf", "Bold Italic", 3, "Bold Italic", "Bold"));
+        } else {
+            QVERIFY(write("1-Regular.ttf", "Regular", 0, "Regular", "Regular"));
+            QVERIFY(write("2-Italic.ttf", "Italic", 2, "Italic", "Italic"));
+            QVERIFY(write("3-Bold.ttf", "Bold", 1, "Bold", "Bold"));
+            QVERIFY(write("4-BoldItalic.ttf", "Bold Italic", 3, "Bold Italic", "BoldItalic"));
+        }
+
+        const Run text = Names({"--check", dir.path()});
+        QVERIFY2(text.err.isEmpty(), text.err.constData());
+        QCOMPARE(text.exitCode, exitCode);
+        const QStringList lines = Lines(text.out);
+        QStringList family;
+        bool familySeen = false;
+        for (const QString &line : lines) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.at(0) != QLatin1String("family")) {
+                QVERIFY2(!familySeen, "a file's problem after the family problems");
+                continue;
+            }
+            familySeen = true;
+            QCOMPARE(fields.at(1), QStringLiteral("Quorvane"));
+            QCOMPARE(fields.at(2), fields.at(3).startsWith(QLatin1String("family-version")) ? "warning" : "error");
+            QVERIFY(!fields.at(4).isEmpty());
+            QStringList entry{fields.at(3)};
+            for (const QString &font : fields.mid(5)) {
+                QVERIFY2(font.startsWith(dir.path() + QLatin1Char('/')) && font.endsWith(QLatin1String("#0")),
+                         qPrintable(font));
+                entry << QFileInfo(font.chopped(2)).fileName();
+            }
+            family << entry.join(QLatin1Char(' '));
+        }
+        QCOMPARE(family, familyLines);
+
+        const Run json = Names({"--check", "--json", dir.path()});
+        QCOMPARE(json.exitCode, exitCode);
+        const QStringList objects = Lines(json.out);
+        QStringList rules;
+        QStringList familyRules;
+        for (const QString &object : objects) {
+            const QJsonObject root = QJsonDocument::fromJson(object.toUtf8()).object();
+            if (root.contains(QLatin1String("family"))) {
+                QCOMPARE(root.value("family").toString(), QStringLiteral("Quorvane"));
+                QCOMPARE(root.value("fonts").toArray().size(), 5);
+                const QJsonArray problems = root.value("problems").toArray();
+                for (const QJsonValue &problem : problems) {
+                    QStringList entry{problem.toObject().value("rule").toString()};
+                    const QJsonArray fonts = problem.toObject().value("fonts").toArray();
+                    for (const QJsonValue &font : fonts) {
+                        QCOMPARE(font.toObject().value("index").toInt(-1), 0);
+                        entry << QFileInfo(font.toObject().value("file").toString()).fileName();
+                    }
+                    familyRules << entry.join(QLatin1Char(' '));
+                }
+                continue;
+            }
+            const QString file = QFileInfo(root.value("file").toString()).fileName();
+            const QJsonArray problems = root.value("fonts").toArray().at(0).toObject().value("problems").toArray();
+            for (const QJsonValue &problem : problems) {
+                const QString rule = problem.toObject().value("rule").toString();
+                if (rule == QLatin1String("head-version-mismatch") || rule == QLatin1String("style-flags-mismatch"))
+                    rules << file + QStringLiteral(": ") + rule;
+            }
+        }
+        QCOMPARE(familyRules, familyLines);
+        QCOMPARE(rules, fontRules);
     }
 
     // The usual statuses of a program ended by a signal, and no spot left

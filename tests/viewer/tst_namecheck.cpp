@@ -187,6 +187,25 @@ private Q_SLOTS:
         dialog->close();
     }
 
+    // A collection is a family of its own: its fonts' shared names are
+    // listed beside the shown font's problems, naming the fonts involved,
+    // whichever font is shown.
+    void collectionFamilyProblems()
+    {
+        Open(QStringLiteral("Namesakes.ttc"));
+        NameProblemsDialog *dialog = PressCtrlK();
+        QVERIFY(dialog);
+        QTreeWidget *problems = dialog->ProblemList();
+        const QList<QTreeWidgetItem *> found =
+            problems->findItems(QStringLiteral("have the full name “Alpha Regular”"), Qt::MatchContains, 5);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->text(0), QStringLiteral("Error"));
+        QVERIFY2(found.first()->text(5).endsWith(QStringLiteral("Fonts: Alpha Regular, Alpha Regular (font 4).")),
+                 qPrintable(found.first()->text(5)));
+        QCOMPARE(found.first()->text(1), QString()); // no record to select
+        dialog->close();
+    }
+
     // The list follows the font the window shows: a clean font has nothing
     // to list and no marks.
     void cleanFontHasNothingToList()

@@ -84,6 +84,11 @@ int main(int argc, char *argv[])
 
     BenchSuite suite(runs);
     suite.add(QStringLiteral("spot"), [&] { dump = runner.Run(file); });
+    // The window and quorvane-names --check ask spot for head, OS/2 and maxp
+    // in the same run.
+    SpotRunner tablesRunner(AFDKO::spot);
+    tablesRunner.setTables(true);
+    suite.add(QStringLiteral("spot with tables"), [&] { tablesRunner.Run(file); });
     suite.add(QStringLiteral("parse"), [&] {
         table.removeAll();
         NameDumpParser::Parse(QByteArrayView(dump.output), table);
@@ -191,6 +196,8 @@ int main(int argc, char *argv[])
               .arg(runs));
     Print(suite.report());
     Print(QStringLiteral("ratio (window drop - spot) / spot: %1\n").arg(spot > 0 ? windowWork / spot : 0.0, 0, 'f', 3));
+    Print(QStringLiteral("ratio spot with tables / spot: %1\n")
+              .arg(spot > 0 ? suite.median(QStringLiteral("spot with tables")) / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio (document read - spot) / spot: %1\n")
               .arg(spot > 0 ? (suite.median(QStringLiteral("document read")) - spot) / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));

@@ -6,8 +6,10 @@
 #include "OutputStream.h"
 
 #include "common/FreedMemory.h"
+#include "names/FamilyChecker.h"
 #include "names/NameChecker.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputStream &err, QObject *parent)
@@ -21,6 +23,7 @@ BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputS
 {
     for (int i = 0; i < options.jobs; ++i) {
         auto *reader = new NamesReader(this);
+        reader->SetReadTables(options.check);
         connect(reader, &NamesReader::Done, this, &BatchRunner::Completed);
         mReaders.append(reader);
     }
@@ -90,6 +93,8 @@ void BatchRunner::WriteReady()
     // loop, ends the batch with the signal's status.
     if (mFinished || mOut.Stopped() || !mWalkOver || mNextToWrite < mNextSequence)
         return;
+    if (mOptions.check)
+        WriteFamilyProblems();
     Finish(mSomeFailed ? 1 : 0);
 }
 
@@ -106,13 +111,21 @@ void BatchRunner::Write(NamesFile &file)
     // Checked only when its turn comes, so no more than one file's problems
     // are ever held.
     if (mOptions.check) {
+        QString canonical = QFileInfo(file.path).canonicalFilePath();
+        if (canonical.isEmpty())
+            canonical = file.path;
         for (const NameTable::Font &font : file.table.fonts()) {
-            file.problems.append(NameChecker::Check(font.records));
+            file.problems.append(NameChecker::Check(font.records, font.tables));
+            // A file reached twice (a link beside its target, a path given
+            // twice) is one font, not two fonts of one name.
+            if (!mFamilyFiles.contains(canonical))
+                mMembers.append(FamilyMember::Of(file.path, font.index, font.records, font.tables));
             for (const NameProblem &problem : std::as_const(file.problems.last())) {
                 if (problem.severity == NameProblem::Severity::Error)
                     mSomeFailed = true;
             }
         }
+        mFamilyFiles.insert(canonical);
     }
     if (mOptions.json) {
         mOut.Write(QByteArrayView(mJson.Line(file)));
@@ -123,6 +136,23 @@ void BatchRunner::Write(NamesFile &file)
         mText.Write(file, mOut);
     else
         Report(file, refusal);
+}
+
+void BatchRunner::WriteFamilyProblems()
+{
+    const QList<FamilyProblem> problems = FamilyChecker::Check(mMembers);
+    mMembers.clear();
+    for (const FamilyProblem &problem : problems) {
+        if (problem.problem.severity == NameProblem::Severity::Error)
+            mSomeFailed = true;
+    }
+    if (mOptions.json) {
+        mOut.Write(QByteArrayView(mJson.FamilyLines(problems)));
+    } else {
+        mText.WriteFamilyProblems(problems, mOut);
+    }
+    if (mOut.Failed())
+        Stop(1);
 }
 
 void BatchRunner::Finish(int exitStatus)

@@ -7,8 +7,11 @@
 #include "PathWalker.h"
 #include "TextFormatter.h"
 
+#include "names/FamilyMember.h"
+
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <map>
 
@@ -41,6 +44,7 @@ private:
     void Write(NamesFile &file);
     // One line on standard error: the file and why it gave no output.
     void Report(const NamesFile &file, const QString &reason);
+    void WriteFamilyProblems();
     void Finish(int exitStatus);
 
     NamesOptions mOptions;
@@ -56,4 +60,8 @@ private:
     bool mWalkOver = false;
     bool mFinished = false;
     bool mSomeFailed = false;
+    // With --check, each font's few family names, for the family rules once
+    // every file is read.
+    QList<FamilyMember> mMembers;
+    QSet<QString> mFamilyFiles; // canonical paths of the members' files
 };

@@ -30,7 +30,40 @@ QJsonArray Problems(const QList<NameProblem> &problems)
     return array;
 }
 
+QJsonArray Fonts(const QList<FamilyProblem::Font> &fonts)
+{
+    QJsonArray array;
+    for (const FamilyProblem::Font &font : fonts)
+        array.append(QJsonObject{{QLatin1String("file"), font.file}, {QLatin1String("index"), font.index}});
+    return array;
+}
+
 } // namespace
+
+QByteArray JsonFormatter::FamilyLines(const QList<FamilyProblem> &problems) const
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < problems.size();) {
+        const FamilyProblem &first = problems.at(i);
+        QJsonArray array;
+        // A family's problems come together, and all share its fonts.
+        for (; i < problems.size() && problems.at(i).family == first.family
+               && problems.at(i).familyFonts == first.familyFonts;
+             ++i) {
+            const FamilyProblem &problem = problems.at(i);
+            array.append(QJsonObject{{QLatin1String("rule"), problem.problem.rule},
+                                     {QLatin1String("severity"), problem.problem.severityName()},
+                                     {QLatin1String("message"), problem.problem.message},
+                                     {QLatin1String("fonts"), Fonts(problem.fonts)}});
+        }
+        const QJsonObject root{{QLatin1String("family"), first.family},
+                               {QLatin1String("fonts"), Fonts(first.familyFonts)},
+                               {QLatin1String("problems"), array}};
+        out += QJsonDocument(root).toJson(QJsonDocument::Compact);
+        out += '\n';
+    }
+    return out;
+}
 
 JsonFormatter::JsonFormatter(const Style &style)
     : mStyle(style)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "names/FamilyProblem.h"
+
 #include <QByteArray>
+#include <QList>
 
 struct NamesFile;
 
@@ -23,6 +26,10 @@ public:
     explicit JsonFormatter(const Style &style);
 
     QByteArray Line(const NamesFile &file) const;
+    // One line per family with problems, in the order of the problems:
+    // {"family": ..., "fonts": [{"file", "index"}], "problems": [{"rule",
+    // "severity", "message", "fonts": [...]}]}.
+    QByteArray FamilyLines(const QList<FamilyProblem> &problems) const;
 
 private:
     Style mStyle;

@@ -84,7 +84,14 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
                                    QStringLiteral("Check each font against the name table's rules and print "
                                                   "one line per problem instead of the records: file, font, "
                                                   "platform, encoding, language and name ID, severity, message; "
-                                                  "with --json each font gains \"problems\"."));
+                                                  "with --json each font gains \"problems\". The names are "
+                                                  "also weighed against the head and OS/2 tables, and the fonts "
+                                                  "of the run are checked as families (grouped by typographic "
+                                                  "family): after the files come lines \"family\", family, "
+                                                  "severity, rule, message, then each font involved as "
+                                                  "PATH#INDEX (0-based); with --json one line per family, "
+                                                  "{\"family\", \"fonts\": [{\"file\", \"index\"}], "
+                                                  "\"problems\"}."));
     const QCommandLineOption diff(QStringLiteral("diff"),
                                   QStringLiteral("Compare the name tables of OLD and NEW (two font files or "
                                                  "two folders) and print what changed."));

@@ -10,6 +10,11 @@ NamesReader::NamesReader(QObject *parent)
     connect(mDocument, &FontDocument::Finished, this, &NamesReader::Finished);
 }
 
+void NamesReader::SetReadTables(bool tables)
+{
+    mDocument->setReadTables(tables);
+}
+
 void NamesReader::Start(qint64 sequence, const NamesInput &input)
 {
     mSequence = sequence;

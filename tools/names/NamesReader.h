@@ -17,6 +17,9 @@ class NamesReader : public QObject
 public:
     explicit NamesReader(QObject *parent = nullptr);
 
+    // Whether reads take head, OS/2 and maxp too, which only the check needs.
+    void SetReadTables(bool tables);
+
     void Start(qint64 sequence, const NamesInput &input);
     bool Busy() const { return mSequence >= 0; }
     // Ends the file in progress and kills its spot; Done is not emitted.

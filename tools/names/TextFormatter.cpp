@@ -69,6 +69,20 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
     }
 }
 
+void TextFormatter::WriteFamilyProblems(const QList<FamilyProblem> &problems, OutputStream &out) const
+{
+    for (const FamilyProblem &family : problems) {
+        QString line = QStringLiteral("family\t") + LineEscape(family.family) + QLatin1Char('\t')
+            + family.problem.severityName() + QLatin1Char('\t') + family.problem.rule + QLatin1Char('\t')
+            + LineEscape(family.problem.message);
+        for (const FamilyProblem::Font &font : family.fonts)
+            line += QLatin1Char('\t') + LineEscape(font.file) + QLatin1Char('#') + QString::number(font.index);
+        out.WriteText(line + QLatin1Char('\n'));
+        if (out.Failed())
+            return;
+    }
+}
+
 void TextFormatter::WriteProblems(const NamesFile &file, OutputStream &out) const
 {
     const QByteArray path = LineEscapeBytes(file.path);

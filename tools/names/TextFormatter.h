@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "names/FamilyProblem.h"
+
+#include <QList>
 #include <QString>
 
 class OutputStream;
@@ -30,6 +33,9 @@ public:
     // names they repeat would take more than twice spot's dump and 1 MiB.
     QString Refusal(const NamesFile &file) const;
     void Write(const NamesFile &file, OutputStream &out) const;
+    // One line per family problem: "family", the family, the severity, the
+    // rule, the message, then each font it involves as PATH#INDEX (0-based).
+    void WriteFamilyProblems(const QList<FamilyProblem> &problems, OutputStream &out) const;
 
     static constexpr qint64 kRepeatedAllowance = 1024 * 1024;
 
