@@ -28,7 +28,7 @@ QByteArray NameTable(QList<Record> records)
             < std::tie(b.platformID, b.encodingID, b.languageID, b.nameID);
     });
     QByteArray storage;
-    QHash<QString, quint16> offsets;
+    QHash<QByteArray, quint16> offsets;
     QByteArray table;
     Put16(table, 0);
     Put16(table, quint16(records.size()));
@@ -36,17 +36,22 @@ QByteArray NameTable(QList<Record> records)
     for (const Record &record : std::as_const(records)) {
         // A value many records share, as long as a string may be, is
         // encoded once.
-        if (!offsets.contains(record.value)) {
-            offsets.insert(record.value, quint16(storage.size()));
+        QByteArray encoded = record.bytes;
+        if (encoded.isNull()) {
+            encoded = QByteArray(""); // not null, for a value that is empty
             for (const QChar c : record.value)
-                Put16(storage, c.unicode());
+                Put16(encoded, c.unicode());
+        }
+        if (!offsets.contains(encoded)) {
+            offsets.insert(encoded, quint16(storage.size()));
+            storage += encoded;
         }
         Put16(table, record.platformID);
         Put16(table, record.encodingID);
         Put16(table, record.languageID);
         Put16(table, record.nameID);
-        Put16(table, quint16(record.value.size() * 2));
-        Put16(table, offsets.value(record.value));
+        Put16(table, quint16(encoded.size()));
+        Put16(table, offsets.value(encoded));
     }
     return table + storage;
 }
