@@ -17,6 +17,11 @@ QString kFileOpen(const QString &lang)
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileOpen"), QStringLiteral("&Open…"), lang);
 }
 
+QString kFileExport(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileExport"), QStringLiteral("&Export…"), lang);
+}
+
 QString kFileClose(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileClose"), QStringLiteral("&Close"), lang);

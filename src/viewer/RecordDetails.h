@@ -24,12 +24,15 @@ public:
     QLabel *IDText(int column) const { return mIDs.value(column); }
     QPlainTextEdit *DecodedValue() const { return mDecoded; }
     QPlainTextEdit *RawValue() const { return mRaw; }
+    QLabel *DecodingProblem() const { return mDecodingProblem; }
 
-    // "409 — English (United States), en-US": an ID and its meaning.
+    // "0x409 (1033) — English (United States), en-US": an ID in both
+    // notations and its meaning.
     static QString IDLine(int column, const NameRecord &record);
 
 private:
     QList<QLabel *> mIDs;
     QPlainTextEdit *mDecoded;
     QPlainTextEdit *mRaw;
+    QLabel *mDecodingProblem;
 };

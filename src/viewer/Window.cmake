@@ -7,6 +7,7 @@ target_sources(quorvane_gui PRIVATE
   Window1.cpp Window1.h
   FindBar.cpp FindBar.h
   FontOpenDialog.cpp FontOpenDialog.h
+  ExportDialog.cpp ExportDialog.h
   RecordDetails.cpp RecordDetails.h
   EdgeLockLayout.cpp EdgeLockLayout.h
   NameProblemsDialog.cpp NameProblemsDialog.h

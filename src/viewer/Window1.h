@@ -2,6 +2,7 @@
 #pragma once
 
 #include "extraction/NameTable.h"
+#include "output/TableExport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,6 +20,7 @@ class QTimer;
 class myListBox;
 class NameTableCheck;
 class RecordDetails;
+class ExportDialog;
 
 // Declares an accessor for the menu bar's item of that name.
 #define WINDOW1_MENU_ITEM(name) \
@@ -78,6 +80,13 @@ public:
     static QString kDropHint();
     static QString kCannotRead(const QString &fileName, const QString &reason);
     static QString kReading(const QString &fileName);
+    static QString kCannotExport(const QString &path, const QString &reason);
+
+    // What File > Export saves: the shown font's records, or every font's,
+    // to path in the format given; the system's reason on failure.
+    QString ExportTo(const QString &path, TableExport::Format format, bool everyFont) const;
+    // Export's dialog while it is open.
+    ExportDialog *ExportFileDialog() const;
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -100,6 +109,7 @@ public:
     WINDOW1_MENU_ITEM(FileMenu)
     WINDOW1_MENU_ITEM(FileQuit)
     WINDOW1_MENU_ITEM(FileOpen)
+    WINDOW1_MENU_ITEM(FileExport)
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -141,6 +151,8 @@ private:
     void ShowListContextMenu(const QPoint &viewportPos);
     void ShowRecordDetails(int row);
     bool _FileOpen_Action();
+    bool _FileExport_Action();
+    void ExportChosen(const QString &path);
     bool _EditCheckNameTable_Action();
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
@@ -157,6 +169,7 @@ private:
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<FontOpenDialog> mOpenDialog;
+    QPointer<ExportDialog> mExportDialog;
     NameTableCheck *mNameCheck = nullptr;
     bool mOpened = false;
     FontDocument *mDocument = nullptr;

@@ -19,3 +19,6 @@ set_tests_properties(tst_windowtexts_ja PROPERTIES ENVIRONMENT
 # The name-table check in the window: marks, Edit > Check Name Table…, the
 # problem list.
 quorvane_add_test(tst_namecheck SOURCES tst_namecheck.cpp LIBS quorvane_gui)
+
+# Records out of the window: copying several, File > Export, the IDs' notation.
+quorvane_add_test(tst_windowexport SOURCES tst_windowexport.cpp LIBS quorvane_gui)

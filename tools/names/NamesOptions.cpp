@@ -19,6 +19,10 @@ const char kDescription[] =
     "file's path and a tab. Files are printed in the order of the paths and of\n"
     "the folder search, whatever --jobs is.\n"
     "\n"
+    "IDs: the text output writes platform, encoding and language IDs in\n"
+    "hexadecimal and the name ID in decimal, as spot does (Windows English is\n"
+    "409); --json writes all four as integers and --csv in decimal (1033).\n"
+    "\n"
     "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
     "reason on standard error), or with --check when a font breaks a rule\n"
     "whose severity is \"error\", or when standard output cannot be written;\n"
@@ -40,9 +44,14 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                   QStringLiteral("Print one JSON object per file per line (JSON Lines): "
                                                  "{\"file\", \"fonts\": [{\"index\", \"fullName\", \"records\"}]}, "
                                                  "or {\"file\", \"error\"} for a file without fonts."));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Print one CSV table (RFC 4180, UTF-8): the header "
+                                                "file,font,fullName,platformID,encodingID,languageID,nameID,value "
+                                                "and one row per record; with --check the header ends "
+                                                "severity,rule,message and there is one row per problem."));
     const QCommandLineOption raw(QStringLiteral("raw"),
-                                 QStringLiteral("Leave the escaped code points of Unicode and Windows "
-                                                "names undecoded, as spot writes them."));
+                                 QStringLiteral("Leave every value as spot writes it, escapes "
+                                                "and all, without decoding it."));
     const QCommandLineOption explain(QStringLiteral("explain"),
                                      QStringLiteral("Add what the platform, encoding, language and name IDs "
                                                     "mean: four more columns after the value, or the fields "
@@ -57,7 +66,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                   QStringLiteral("Run up to N spots at once (default: the number of "
                                                  "processors)."),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, json, raw, explain, check, jobs});
+    parser.addOptions({help, version, json, csv, raw, explain, check, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
                                  QStringLiteral("PATH..."));
 
@@ -88,6 +97,9 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
     }
 
     options.json = parser.isSet(json);
+    options.csv = parser.isSet(csv);
+    if (options.json && options.csv)
+        return usageError(QStringLiteral("--json and --csv cannot be given together"));
     options.raw = parser.isSet(raw);
     options.explain = parser.isSet(explain);
     options.check = parser.isSet(check);

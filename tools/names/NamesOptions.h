@@ -14,6 +14,7 @@ struct NamesOptions
     QString message; // the help text, or what was wrong with the command line
     QStringList paths;
     bool json = false;
+    bool csv = false;
     bool raw = false;
     bool explain = false;
     bool check = false;

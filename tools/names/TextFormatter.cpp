@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "TextFormatter.h"
 
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 #include "NamesFile.h"
 #include "OutputStream.h"
 #include "RecordCells.h"
+
+#include "output/TableExport.h"
 
 
 TextFormatter::TextFormatter(const Style &style)
@@ -26,10 +28,7 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
         const QByteArray fullName = LineEscape(font.fullName).toUtf8();
         for (const NameRecord &record : font.records) {
             const QStringList cells = RecordCells::Cells(record, mStyle.decode, mStyle.explain);
-            line.clear();
-            for (const QString &cell : std::as_const(cells))
-                line += QLatin1Char('\t') + LineEscape(cell);
-            line += QLatin1Char('\n');
+            line = QLatin1Char('\t') + TableExport::TextLine(cells) + QLatin1Char('\n');
             out.Write(QByteArrayView(path));
             out.Write(QByteArrayView(fullName));
             out.WriteText(line);
