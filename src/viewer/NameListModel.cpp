@@ -36,24 +36,22 @@ int NameListModel::columnCount(const QModelIndex &parent) const
 const QString &NameListModel::ShownValue(int row) const
 {
     if (mShown.isEmpty()) {
-        mShown.reserve(mRecords.size());
+        mShown.resize(mRecords.size());
+        mMade.fill(false, mRecords.size());
+    }
+    if (!mMade.at(row)) {
+        const QByteArray &written = mRecords.at(row).written();
         // Records that share their value's bytes share its shown text too.
-        QHash<const char *, QString> made;
-        for (const NameRecord &record : mRecords) {
-            const QByteArray &written = record.written();
-            const bool shared = written.size() > 64;
-            if (shared) {
-                const auto found = made.constFind(written.constData());
-                if (found != made.cend()) {
-                    mShown.append(*found);
-                    continue;
-                }
-            }
-            QString text = record.shownValue(mDecode);
-            if (shared)
-                made.insert(written.constData(), text);
-            mShown.append(std::move(text));
+        const bool shareable = written.size() > kShareableLength;
+        const auto found = shareable ? mMadeLong.constFind(written.constData()) : mMadeLong.cend();
+        if (found != mMadeLong.cend()) {
+            mShown[row] = *found;
+        } else {
+            mShown[row] = mRecords.at(row).shownValue(mDecode);
+            if (shareable)
+                mMadeLong.insert(written.constData(), mShown.at(row));
         }
+        mMade.setBit(row);
     }
     return mShown.at(row);
 }
@@ -61,6 +59,8 @@ const QString &NameListModel::ShownValue(int row) const
 void NameListModel::ForgetShownValues()
 {
     mShown = {};
+    mMade = {};
+    mMadeLong = {};
 }
 
 QVariant NameListModel::data(const QModelIndex &index, int role) const

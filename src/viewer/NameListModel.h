@@ -4,6 +4,8 @@
 #include "extraction/NameRecord.h"
 
 #include <QAbstractTableModel>
+#include <QBitArray>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVector>
@@ -83,8 +85,12 @@ private:
     QList<NameRecord> mRecords;
     QVector<QString> mProblems; // one per row, or none at all
     bool mDecode = true;
-    // The value column's texts, made all at once when first asked for: a
-    // value that many records share is decoded, and held, once.
+    // The value column's texts, each made when first asked for: a list
+    // shows a screenful, and only sorting or finding by value needs them
+    // all. A long value that many records share is made, and held, once.
+    static constexpr qsizetype kShareableLength = 64;
     mutable QVector<QString> mShown;
+    mutable QBitArray mMade;
+    mutable QHash<const char *, QString> mMadeLong;
     int mLastAddedRow = -1;
 };

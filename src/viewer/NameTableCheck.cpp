@@ -9,6 +9,8 @@
 #include "viewer/myListBox.h"
 
 #include <QMap>
+#include <QPromise>
+#include <QThreadPool>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -20,9 +22,29 @@ NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget 
 {
 }
 
+void NameTableCheck::TableRead()
+{
+    auto promise = std::make_shared<QPromise<QList<QList<NameProblem>>>>();
+    mTableProblems = promise->future();
+    promise->start();
+    // A copy shares the records with the table; nothing writes to them.
+    QThreadPool::globalInstance()->start([promise, table = *mTable] {
+        QList<QList<NameProblem>> problems;
+        problems.reserve(table.count());
+        for (const NameTable::Font &font : table.fonts())
+            problems.append(NameChecker::Check(font.records));
+        promise->addResult(problems);
+        promise->finish();
+    });
+}
+
 void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
 {
-    mProblems = NameChecker::Check(records);
+    // The records are the table's font as it was read, unless the table has
+    // changed since without being read again.
+    const bool fromTable = mTableProblems.isValid() && font >= 0 && font < mTable->count()
+                           && mTable->font(font).records.constData() == records.constData();
+    mProblems = fromTable ? mTableProblems.result().value(font) : NameChecker::Check(records);
     mCheckedFont = font;
     NameListModel *model = mList->Model();
     QMap<int, QStringList> texts;
@@ -39,6 +61,7 @@ void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
 
 void NameTableCheck::Clear()
 {
+    mTableProblems = {};
     mProblems.clear();
     mCheckedFont = -1;
     ShowProblemsInDialog();

@@ -3,6 +3,7 @@
 
 #include "names/NameProblem.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,9 @@ public:
     // beside window and belongs to it.
     NameTableCheck(const NameTable *table, myListBox *list, QWidget *window);
 
+    // The table has been read anew: every font of it is checked at once on
+    // a worker thread, beside the filling of the list.
+    void TableRead();
     // Checks the font just listed, whose records are the list's rows in
     // their order: marks their rows and refreshes the problem list.
     void CheckNameTable(int font, const QList<NameRecord> &records);
@@ -43,4 +47,6 @@ private:
     // The problems of the font shown, and which font that is (-1: none).
     QList<NameProblem> mProblems;
     int mCheckedFont = -1;
+    // The problems of every font of the table, once the worker has them.
+    QFuture<QList<QList<NameProblem>>> mTableProblems;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 
 class NameListModel;
@@ -30,4 +31,7 @@ private:
 
     NameListModel *mRecords;
     QString mFindText;
+    bool mFindInIDs = false;
+    static constexpr qsizetype kLongValue = 64;
+    mutable QHash<const QChar *, bool> mLongValueFound;
 };

@@ -438,6 +438,7 @@ void Window1::SetBusy(bool busy)
 
 void Window1::ShowInWindow(const QString &file)
 {
+    mNameCheck->TableRead();
     {
         // Filling an empty popup selects its first row on the way; the
         // records are listed once, below, not once per added row.
@@ -477,12 +478,13 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     const int sortColumn = mListBox1->SortColumn();
     const Qt::SortOrder sortOrder = mListBox1->SortOrder();
     mListBox1->RemoveAllRows();
-    // The values are made once, already as the checkbox says.
+    // Set while the list is empty, so that the records are put in order,
+    // and their values made as the checkbox says, once, as they come.
+    mListBox1->SortByColumn(sortColumn, sortOrder);
     RunDecode();
     const QList<NameRecord> &records = dicNameTable.font(index).records;
     mListBox1->AddRows(records);
     mNameCheck->CheckNameTable(index, records);
-    mListBox1->SortByColumn(sortColumn, sortOrder);
     MenuBarSelected();
 }
 

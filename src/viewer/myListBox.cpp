@@ -212,6 +212,9 @@ QString myListBox::RecordTextAt(int row) const
 
 void myListBox::SortByColumn(int column, Qt::SortOrder order)
 {
+    // The filter sorts whenever asked, even into the order it has: a list
+    // of thousands would be laid out again for nothing.
+    const bool same = column == mFilter->sortColumn() && (column < 0 || order == mFilter->sortOrder());
     {
         // The heading tells the view only when it changes; the sort is done
         // here either way, once.
@@ -219,7 +222,8 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
         mHeader->setSortIndicator(column, order);
     }
     mHeader->viewport()->update();
-    mFilter->sort(column, order);
+    if (!same)
+        mFilter->sort(column, order);
 }
 
 int myListBox::SortColumn() const
