@@ -113,14 +113,18 @@ public:
     {
         // A long value that many records share is read once per way of
         // reading it: a crafted table may point thousands of records at it.
-        QHash<std::pair<const char *, bool>, qsizetype> readLong;
+        // The reading depends on the platform, the encoding, the language
+        // (Mac Roman's variants) and the length (literal backslashes).
+        QHash<std::pair<const char *, quint64>, qsizetype> readLong;
         items.reserve(records.size());
         for (int i = 0; i < records.size(); ++i) {
             const NameRecord &record = records.at(i);
             if (!record.isValid())
                 continue;
-            const std::pair<const char *, bool> key{record.written().constData(),
-                                                    NameRecord::DecodesEscapes(record.platformID())};
+            const quint64 reading = quint64(record.platformID() & 0xffff) << 48
+                                  | quint64(record.encodingID() & 0xffff) << 32
+                                  | quint64(record.languageID() & 0xffff) << 16 | quint64(record.byteLength() & 0xffff);
+            const std::pair<const char *, quint64> key{record.written().constData(), reading};
             const bool shared = record.written().size() > 64;
             const qsizetype read = shared ? readLong.value(key, -1) : -1;
             if (read >= 0) {

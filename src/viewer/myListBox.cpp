@@ -344,8 +344,13 @@ void myListBox::keyPressEvent(QKeyEvent *event)
         }
         if (moves) {
             const QModelIndex target = moveCursor(action, event->modifiers());
+            // Ctrl+Home and Ctrl+End go to the first and last record, as
+            // in a table; only Ctrl with the arrows leaves the selection be.
+            Qt::KeyboardModifiers modifiers = event->modifiers();
+            if (action != MoveUp && action != MoveDown)
+                modifiers &= ~Qt::ControlModifier;
             if (target.isValid())
-                MoveTo(target, event->modifiers());
+                MoveTo(target, modifiers);
             event->accept();
             return;
         }
