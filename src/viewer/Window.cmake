@@ -9,6 +9,7 @@ target_sources(quorvane_gui PRIVATE
   FontOpenDialog.cpp FontOpenDialog.h
   ExportDialog.cpp ExportDialog.h
   RecordDetails.cpp RecordDetails.h
+  CountLine.cpp CountLine.h
   EdgeLockLayout.cpp EdgeLockLayout.h
   NameProblemsDialog.cpp NameProblemsDialog.h
   NameTableCheck.cpp NameTableCheck.h

@@ -20,5 +20,10 @@ set_tests_properties(tst_windowtexts_ja PROPERTIES ENVIRONMENT
 # problem list.
 quorvane_add_test(tst_namecheck SOURCES tst_namecheck.cpp LIBS quorvane_gui)
 
+# The window and the file on disk: reading it again when it changes, a file
+# that goes away, several files and folders dropped at once.
+quorvane_add_test(tst_windowreload SOURCES tst_windowreload.cpp LIBS quorvane_gui)
+# A record in full, through the accessible interface and real keys.
+quorvane_add_test(tst_recorddetails SOURCES tst_recorddetails.cpp LIBS quorvane_gui)
 # Records out of the window: copying several, File > Export, the IDs' notation.
 quorvane_add_test(tst_windowexport SOURCES tst_windowexport.cpp LIBS quorvane_gui)
