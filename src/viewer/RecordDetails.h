@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class NameRecord;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
