@@ -132,7 +132,7 @@ void tst_RecordDetails::screenReaderHearsHeadingAndValue()
     QVERIFY(field->textInterface());
     const QString text = field->textInterface()->text(0, field->textInterface()->characterCount());
     if (value.isEmpty())
-        QVERIFY(text.startsWith(QStringLiteral("1 \u2014 ")));
+        QVERIFY(text.startsWith(QStringLiteral("0x1 (1) \u2014 ")));
     else
         QCOMPARE(text, value);
     QVERIFY(field->state().readOnly);
