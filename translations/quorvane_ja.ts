@@ -875,6 +875,62 @@
         <translation>開くフォントファイル。ウインドウにまとめてドロップしたときと同じように扱います。</translation>
     </message>
 
+    <message id="LocalizedMenu.kFileCompare">
+        <source>Compare &amp;With…</source>
+        <translation>比較(&amp;W)…</translation>
+    </message>
+    <message id="ComparisonModel.kChange">
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message id="ComparisonModel.kBefore">
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message id="ComparisonModel.kAfter">
+        <source>After</source>
+        <translation>変更後</translation>
+    </message>
+    <message id="ComparisonModel.kAdded">
+        <source>added</source>
+        <translation>追加</translation>
+    </message>
+    <message id="ComparisonModel.kRemoved">
+        <source>removed</source>
+        <translation>削除</translation>
+    </message>
+    <message id="ComparisonModel.kChanged">
+        <source>changed</source>
+        <translation>変更</translation>
+    </message>
+    <message id="ComparisonModel.kChangedFromTo">
+        <source>changed from “%1” to “%2”</source>
+        <translation>「%1」から「%2」に変更</translation>
+    </message>
+    <message id="ComparisonModel.kNoChanges">
+        <source>No changes</source>
+        <translation>変更なし</translation>
+    </message>
+    <message id="ComparisonModel.kOneChange">
+        <source>1 change</source>
+        <translation>変更 1 件</translation>
+    </message>
+    <message id="ComparisonModel.kChanges">
+        <source>%1 changes</source>
+        <translation>変更 %1 件</translation>
+    </message>
+    <message id="ComparisonBar.kChangesOnly">
+        <source>Changes only</source>
+        <translation>変更のみ</translation>
+    </message>
+    <message id="ComparisonBar.kComparedWith">
+        <source>Compared with “%1”</source>
+        <translation>「%1」と比較</translation>
+    </message>
+    <message id="ComparisonBar.kCannotCompare">
+        <source>Could not compare with “%1”: %2</source>
+        <translation>「%1」と比較できませんでした: %2</translation>
+    </message>
     <message id="NameRecord.kUnknownEncoding">
         <source>No text encoding is known for platform %1, encoding %2: the value is shown as spot wrote it.</source>
         <translation>プラットフォーム %1、エンコーディング %2 の文字エンコーディングは不明です。値は spot が書き出したとおりに表示しています。</translation>

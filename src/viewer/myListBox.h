@@ -6,8 +6,12 @@
 
 #include <functional>
 
+class ComparisonFilter;
+class ComparisonModel;
 class ListHeaderView;
+class NameChange;
 class NameListModel;
+class QSortFilterProxyModel;
 class NameRecord;
 class RecordFilter;
 
@@ -27,6 +31,16 @@ public:
     // Every record, shown or not; the rows of the accessors below are its
     // rows, whatever the find text hides and whatever the view shows.
     NameListModel *Model() const { return mModel; }
+
+    // While two fonts are compared the list shows the comparison's rows in
+    // place of the records: the accessors below then answer for its rows
+    // (RecordAt gives a row's newer record, or its older when removed).
+    void ShowComparison(const QList<NameChange> &changes, bool decode);
+    void EndComparison();
+    bool Comparing() const { return mComparing; }
+    ComparisonModel *Comparison() const { return mComparison; }
+    // Whether the comparison shows its changes alone (the default).
+    void SetChangesOnly(bool changesOnly);
 
     // Shows only the records in which some cell contains the text (case
     // ignored); an empty text shows them all.
@@ -79,6 +93,8 @@ public:
 
 Q_SIGNALS:
     void SelectionChanged();
+    // The rows shown came, went or moved: another font, a find, a sort.
+    void ShownRowsChanged();
     // The copy key was pressed in the list: the owner decides what is copied,
     // so a key and the menu item always copy the same thing.
     void CopyRequested();
@@ -104,10 +120,16 @@ private:
     void TellScreenReader(QAccessible::Event what, const QModelIndex &cell);
 
     QModelIndex ViewIndexOf(int row, int column) const;
+    // The filter the view shows: the records', or the comparison's.
+    QSortFilterProxyModel *Shown() const;
+    void UseModel(QSortFilterProxyModel *shown);
     void MoveTo(const QModelIndex &target, Qt::KeyboardModifiers modifiers);
 
     NameListModel *mModel;
     RecordFilter *mFilter;
+    ComparisonModel *mComparison;
+    ComparisonFilter *mComparisonFilter;
+    bool mComparing = false;
     ListHeaderView *mHeader;
     bool mFocusLeftForMenuBar = false;
     // Where Shift with a moving key extends the selection from: the row
