@@ -115,6 +115,10 @@
         <source>The default settings apply, and the settings of this session will not be saved.</source>
         <translation>既定の設定を使います。このセッションの設定は保存されません。</translation>
     </message>
+    <message id="Preferences.kReadOnlySettingsApply">
+        <source>Its settings apply, and the settings of this session will not be saved.</source>
+        <translation>このファイルの設定を使います。このセッションの設定は保存されません。</translation>
+    </message>
     <message id="Preferences.kBadFileKept">
         <source>The default settings apply. The file is left as it is; when the settings are next saved, it is renamed “%1” and a new one takes its place.</source>
         <translation>既定の設定を使います。ファイルはそのまま残し、次に設定を保存するときに “%1” に名前を変えて、新しいファイルを作ります。</translation>

@@ -41,7 +41,7 @@ void CsvFormatter::Write(const NamesFile &file, OutputStream &out) const
     for (const NameTable::Font &font : file.table.fonts()) {
         if (mStyle.problems) {
             for (const NameProblem &problem : file.problems.value(font.index)) {
-                QStringList row = CsvText::RecordFields(file.path, font.index, font.fullName, problem.platformID,
+                QStringList row = CsvText::RecordFields(file.path, font.index, file.table.fullName(font.index, mStyle.decode), problem.platformID,
                                                         problem.encodingID, problem.languageID, problem.nameID,
                                                         QString());
                 row.removeLast();
@@ -51,7 +51,7 @@ void CsvFormatter::Write(const NamesFile &file, OutputStream &out) const
             continue;
         }
         for (const NameRecord &record : font.records) {
-            QStringList row = CsvText::RecordFields(file.path, font.index, font.fullName, record.platformID(),
+            QStringList row = CsvText::RecordFields(file.path, font.index, file.table.fullName(font.index, mStyle.decode), record.platformID(),
                                                     record.encodingID(), record.languageID(), record.nameID(),
                                                     record.shownValue(mStyle.decode));
             if (mStyle.explain) {

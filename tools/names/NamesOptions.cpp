@@ -2,6 +2,7 @@
 #include "NamesOptions.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 namespace {
 
@@ -13,11 +14,21 @@ const char kDescription[] =
     "(searched in name order; links to folders are not followed).\n"
     "\n"
     "Text output: one line per record, with the font's full name, platform ID,\n"
-    "encoding ID, language ID, name ID and name value separated by tabs\n"
-    "(backslash, tab and line breaks written as \\\\ \\t \\n \\r). When several\n"
-    "files can be printed (several paths or a folder), each line starts with the\n"
-    "file's path and a tab. Files are printed in the order of the paths and of\n"
-    "the folder search, whatever --jobs is.\n"
+    "encoding ID, language ID, name ID and name value separated by tabs. When\n"
+    "several files can be printed (several paths or a folder), each line starts\n"
+    "with the file's path and a tab. Files are printed in the order of the paths\n"
+    "and of the folder search, whatever --jobs is. A file whose lines would\n"
+    "repeat its full name to more than twice the size of spot's dump of it, plus\n"
+    "1 MiB, is not printed as text: standard error says so (--json, which holds\n"
+    "the full name once, prints it).\n"
+    "\n"
+    "Escapes: in text output and messages, no file name or name of a font can add\n"
+    "a column or a line, or act on a terminal. Backslash, tab, line feed and\n"
+    "carriage return are written as \\\\ \\t \\n \\r; every other control\n"
+    "character and DEL as \\xHH; the C1 control characters, U+2028 and U+2029\n"
+    "as \\uHHHH; a byte of a file name that is no UTF-8 as \\xHH. JSON carries\n"
+    "the text exactly; a file name that is no UTF-8 adds \"fileBytes\", its\n"
+    "bytes in Base64.\n"
     "\n"
     "IDs: the text output writes platform, encoding and language IDs in\n"
     "hexadecimal and the name ID in decimal, as spot does (Windows English is\n"
@@ -42,16 +53,17 @@ const char kDescription[] =
     "something does, 2 when a file cannot be read (the reason on standard\n"
     "error), on a usage error or when standard output cannot be written.\n"
     "\n"
-    "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
-    "reason on standard error), or with --check when a font breaks a rule\n"
-    "whose severity is \"error\", or when standard output cannot be written;\n"
-    "2 for a usage error; 128 + N when ended by signal N.";
+    "Exit status: 0 when every file gave a font, 1 when some did not or were\n"
+    "not printed (each reason on standard error), or with --check when a font\n"
+    "breaks a rule whose severity is \"error\", or when standard output cannot\n"
+    "be written; 2 for a usage error; 128 + N when ended by signal N.";
 
 constexpr int kMostJobs = 256;
 
 } // namespace
 
-NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
+NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
+                                 const QList<QByteArray> &rawArguments)
 {
     NamesOptions options;
     QCommandLineParser parser;
@@ -69,8 +81,8 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                                 "and one row per record; with --check the header ends "
                                                 "severity,rule,message and there is one row per problem."));
     const QCommandLineOption raw(QStringLiteral("raw"),
-                                 QStringLiteral("Leave every value as spot writes it, escapes "
-                                                "and all, without decoding it."));
+                                 QStringLiteral("Leave every value and full name as spot writes it, "
+                                                "escapes and all, without decoding it."));
     const QCommandLineOption explain(QStringLiteral("explain"),
                                      QStringLiteral("Add what the platform, encoding, language and name IDs "
                                                     "mean: four more columns after the value, or the fields "
@@ -86,7 +98,8 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                                  "two folders) and print what changed."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   QStringLiteral("Run up to N spots at once (default: the number of "
-                                                 "processors)."),
+                                                 "processors; fewer when the limit on open files, "
+                                                 "ulimit -n, has no room for them)."),
                                   QStringLiteral("N"));
     parser.addOptions({help, version, json, csv, raw, explain, check, diff, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
@@ -135,7 +148,17 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                   .arg(parser.value(jobs)));
         options.jobs = value;
     }
-    options.paths = parser.positionalArguments();
+    // Qt's arguments are text, in which a name that is no UTF-8 has lost its
+    // bytes: each path is matched, in order, with the argument it came from.
+    const QStringList paths = parser.positionalArguments();
+    const bool haveBytes = rawArguments.size() == arguments.size();
+    qsizetype next = 1;
+    for (const QString &path : paths) {
+        while (haveBytes && next < rawArguments.size() && arguments.at(next) != path)
+            ++next;
+        options.paths << (haveBytes && next < rawArguments.size() ? rawArguments.at(next++)
+                                                                  : QFile::encodeName(path));
+    }
     options.diff = parser.isSet(diff);
     if (options.diff) {
         if (options.check || options.explain)
