@@ -792,7 +792,7 @@ private Q_SLOTS:
             QCOMPARE(first.value("fullName").toString(), records.at(3).value);
             const QJsonArray array = first.value("records").toArray();
             QVERIFY(std::any_of(array.cbegin(), array.cend(), [&value](const QJsonValue &record) {
-                return record.toObject().value("nameID").toString() == QLatin1String("9")
+                return record.toObject().value("nameID").toInt() == 9
                        && record.toObject().value("value").toString() == value;
             }));
         }
