@@ -991,5 +991,52 @@
         <source>Could not compare with “%1”: %2</source>
         <translation>「%1」と比較できませんでした: %2</translation>
     </message>
+    <message id="NameRecord.kUnknownEncoding">
+        <source>No text encoding is known for platform %1, encoding %2: the value is shown as spot wrote it.</source>
+        <translation>プラットフォーム %1、エンコーディング %2 の文字エンコーディングは不明です。値は spot が書き出したとおりに表示しています。</translation>
+    </message>
+    <message id="NameRecord.kUndecodable">
+        <source>Byte %1 of the value is not valid %2: the value is shown as spot wrote it.</source>
+        <translation>値の %1 バイト目は %2 として正しくありません。値は spot が書き出したとおりに表示しています。</translation>
+    </message>
+    <message id="NameListModel.kHexadecimalTip">
+        <source>%1, in hexadecimal as spot writes it</source>
+        <translation>%1(spot の表記どおり 16 進数)</translation>
+    </message>
+    <message id="NameListModel.kDecimalTip">
+        <source>%1, in decimal</source>
+        <translation>%1(10 進数)</translation>
+    </message>
+    <message id="LocalizedMenu.kFileExport">
+        <source>&amp;Export…</source>
+        <translation>書き出す(&amp;E)…</translation>
+    </message>
+    <message id="ExportDialog.kExportTitle">
+        <source>Export Names</source>
+        <translation>名前を書き出す</translation>
+    </message>
+    <message id="ExportDialog.kCsv">
+        <source>CSV, comma-separated values</source>
+        <translation>CSV(カンマ区切り)</translation>
+    </message>
+    <message id="ExportDialog.kJson">
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message id="ExportDialog.kTsv">
+        <source>Tab-separated text</source>
+        <translation>タブ区切りテキスト</translation>
+    </message>
+    <message id="ExportDialog.kEveryFont">
+        <source>&amp;Every font of the collection (%1)</source>
+        <translation>コレクションのすべてのフォント(%1)(&amp;E)</translation>
+    </message>
+    <message id="Window1.kCannotExport">
+        <source>Could not export the names to “%1”:
+%2</source>
+        <translation>名前を「%1」に書き出せませんでした。
+%2</translation>
+    </message>
+
 </context>
 </TS>

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NameRecord.h"
 
-#include "DecodeUnicode.h"
+#include "EscapeReading.h"
+#include "LegacyEncoding.h"
+
+#include "common/Localized.h"
 
 #include <limits>
 
@@ -109,7 +112,42 @@ QStringList NameRecord::fields(const QString &value) const
     return {idText(kPlatform), idText(kEncoding), idText(kLanguage), idText(kNameID), value};
 }
 
-QString NameRecord::ShownValue(int platformID, const QString &raw, bool decode)
+QString NameRecord::shownValue(bool decode) const
 {
-    return decode && DecodesEscapes(platformID) ? DecodeUnicode(raw) : raw;
+    if (!decode)
+        return value();
+    if (DecodesEscapes(mPlatformID))
+        return EscapeReading::Units(value(), mByteLength);
+    // Without escapes the bytes are ASCII, which every byte encoding but
+    // ISO 10646 reads as itself.
+    if (!mWritten.contains('\\') && !(mPlatformID == 2 && mEncodingID == 1))
+        return value();
+    const LegacyEncoding::Result result = LegacyEncoding::Decode(
+        mPlatformID, mEncodingID, mLanguageID, EscapeReading::Bytes(mWritten, mByteLength));
+    return result.outcome == LegacyEncoding::Outcome::Decoded ? result.text : value();
+}
+
+QString NameRecord::decodingProblem() const
+{
+    if (DecodesEscapes(mPlatformID) || (!mWritten.contains('\\') && !(mPlatformID == 2 && mEncodingID == 1)))
+        return QString();
+    const LegacyEncoding::Result result = LegacyEncoding::Decode(
+        mPlatformID, mEncodingID, mLanguageID, EscapeReading::Bytes(mWritten, mByteLength));
+    switch (result.outcome) {
+    case LegacyEncoding::Outcome::Decoded:
+        return QString();
+    case LegacyEncoding::Outcome::Unknown:
+        return Localized::GetLocalizedString(
+                   QT_TRID_NOOP("NameRecord.kUnknownEncoding"),
+                   QStringLiteral("No text encoding is known for platform %1, encoding %2: the value is shown as spot wrote it."))
+            .arg(mPlatformID)
+            .arg(mEncodingID);
+    case LegacyEncoding::Outcome::Undecodable:
+        return Localized::GetLocalizedString(
+                   QT_TRID_NOOP("NameRecord.kUndecodable"),
+                   QStringLiteral("Byte %1 of the value is not valid %2: the value is shown as spot wrote it."))
+            .arg(result.badByte + 1)
+            .arg(result.encoding);
+    }
+    return QString();
 }

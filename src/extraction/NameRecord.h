@@ -65,12 +65,16 @@ public:
     QString line() const { return fields().join(QLatin1Char('\t')); }
 
     // The one decoding rule. The Unicode (0) and Windows (3) platforms hold
-    // UTF-16, which spot writes with escaped code points; the value shown
-    // with decoding on has them turned into characters. Every other platform
-    // holds bytes of its own encodings, shown as spot wrote them.
+    // UTF-16, which spot writes with escaped code units; the Macintosh (1) and
+    // ISO (2) platforms hold bytes of their own encodings, which spot writes
+    // with escaped bytes. With decoding on, the escapes that are real (see
+    // EscapeReading) are read back and the bytes decoded in the record's
+    // encoding; a value whose encoding is unknown or whose bytes do not
+    // decode is shown as spot wrote it, and decodingProblem() says why.
     static bool DecodesEscapes(int platformID) { return platformID == 0 || platformID == 3; }
-    static QString ShownValue(int platformID, const QString &raw, bool decode);
-    QString shownValue(bool decode) const { return ShownValue(mPlatformID, value(), decode); }
+    QString shownValue(bool decode) const;
+    // Why the decoded value is still as spot wrote it; empty where it decodes.
+    QString decodingProblem() const;
 
     friend bool operator==(const NameRecord &a, const NameRecord &b)
     {

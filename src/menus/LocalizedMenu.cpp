@@ -23,6 +23,11 @@ QString kFileCompare(const QString &lang)
                                          lang);
 }
 
+QString kFileExport(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileExport"), QStringLiteral("&Export…"), lang);
+}
+
 QString kFileClose(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileClose"), QStringLiteral("&Close"), lang);

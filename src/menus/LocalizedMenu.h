@@ -14,6 +14,7 @@ QString kFile(const QString &lang = {});
 QString kFileOpen(const QString &lang = {});
 QString kFileCompare(const QString &lang = {});
 QString kFileClose(const QString &lang = {});
+QString kFileExport(const QString &lang = {});
 QString kEdit(const QString &lang = {});
 QString kCut(const QString &lang = {});
 QString kCopy(const QString &lang = {});

@@ -64,6 +64,8 @@ void MainMenuBar::Untitled0()
     Add<DesktopMenuItem>(menu, QStringLiteral("FileOpen"), LocalizedMenu::kFileOpen(), QStringLiteral("Cmd+O"));
     Add<DesktopMenuItem>(menu, QStringLiteral("FileCompare"), LocalizedMenu::kFileCompare(),
                          QStringLiteral("Cmd+Shift+O"), false);
+    Add<DesktopMenuItem>(menu, QStringLiteral("FileExport"), LocalizedMenu::kFileExport(), QStringLiteral("Cmd+Shift+E"),
+                         false);
     Add<CocoaMenuItemClose>(menu, QStringLiteral("FileClose"), LocalizedMenu::kFileClose(), QStringLiteral("Cmd+W"));
     Add<DesktopApplicationMenuItem>(menu, QStringLiteral("FileSeparator1"), QStringLiteral("-"));
     Add<DesktopQuitMenuItem>(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"));

@@ -5,6 +5,8 @@
 #include "common/Localized.h"
 #include "extraction/DecodeUnicode.h"
 #include "extraction/FontTables.h"
+#include "extraction/EscapeReading.h"
+#include "extraction/LegacyEncoding.h"
 #include "extraction/NameRecord.h"
 
 #include <QHash>
@@ -25,11 +27,10 @@ constexpr int kEnglishUnitedStates = 0x0409;
 constexpr int kPostScriptNameLimit = 63;
 constexpr int kFamilyNameLimit = 31;
 
-// A record with the text it holds, as far as it can be known: platforms 0
-// and 3 hold UTF-16 that spot writes with escaped code units; the others
-// hold bytes of their own encodings, which spot writes as two-digit escapes
-// above ASCII. Those bytes cannot be read without the encoding's table, so
-// a text holding one is not compared with other texts.
+// A record with the text it holds, as far as it can be known: the value as
+// shown decoded. Bytes whose encoding is unknown or that do not decode are
+// read as ASCII where they can be and as U+FFFD above it, and a text holding
+// such bytes is not compared with other texts.
 struct Item
 {
     const NameRecord *record;
@@ -41,23 +42,24 @@ struct Item
 Item MakeItem(const NameRecord &record, int index)
 {
     Item item{&record, index, QString(), true};
-    const QString raw = record.value();
     if (NameRecord::DecodesEscapes(record.platformID())) {
-        item.text = DecodeUnicode(raw);
+        item.text = record.shownValue(true);
         return item;
     }
-    item.text.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const int byte = EscapeAt(raw, i, 2);
-        if (byte < 0) {
-            item.text += raw.at(i);
-        } else if (byte < 0x80) {
-            item.text += QChar(byte);
-            i += 2;
+    const QByteArray bytes = EscapeReading::Bytes(record.written(), record.byteLength());
+    const LegacyEncoding::Result decoded
+        = LegacyEncoding::Decode(record.platformID(), record.encodingID(), record.languageID(), bytes);
+    if (decoded.outcome == LegacyEncoding::Outcome::Decoded) {
+        item.text = decoded.text;
+        return item;
+    }
+    item.text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        if (uchar(byte) < 0x80) {
+            item.text += QChar(char16_t(byte));
         } else {
             item.text += QChar(QChar::ReplacementCharacter);
             item.comparable = false;
-            i += 2;
         }
     }
     return item;
@@ -113,14 +115,18 @@ public:
     {
         // A long value that many records share is read once per way of
         // reading it: a crafted table may point thousands of records at it.
-        QHash<std::pair<const char *, bool>, qsizetype> readLong;
+        // The reading depends on the platform, the encoding, the language
+        // (Mac Roman's variants) and the length (literal backslashes).
+        QHash<std::pair<const char *, quint64>, qsizetype> readLong;
         items.reserve(records.size());
         for (int i = 0; i < records.size(); ++i) {
             const NameRecord &record = records.at(i);
             if (!record.isValid())
                 continue;
-            const std::pair<const char *, bool> key{record.written().constData(),
-                                                    NameRecord::DecodesEscapes(record.platformID())};
+            const quint64 reading = quint64(record.platformID() & 0xffff) << 48
+                                  | quint64(record.encodingID() & 0xffff) << 32
+                                  | quint64(record.languageID() & 0xffff) << 16 | quint64(record.byteLength() & 0xffff);
+            const std::pair<const char *, quint64> key{record.written().constData(), reading};
             const bool shared = record.written().size() > 64;
             const qsizetype read = shared ? readLong.value(key, -1) : -1;
             if (read >= 0) {
@@ -542,7 +548,8 @@ void CheckSurrogates(Context &c)
             }
             i += 4;
         }
-        if (lone >= 0)
+        // A backslash and digits that are the name's own text make none.
+        if (lone >= 0 && item.text.contains(QChar(QChar::ReplacementCharacter)))
             c.report(item, c.message().arg(QString::number(lone, 16)));
     }
 }

@@ -112,9 +112,26 @@ QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int
         return int(mAlignments.at(section) | Qt::AlignVCenter);
     case Qt::InitialSortOrderRole:
         return int(Qt::AscendingOrder);
+    case Qt::ToolTipRole:
+        return HeadingTip(section);
     default:
         return {};
     }
+}
+
+QString NameListModel::HeadingTip(int section)
+{
+    using Localized::GetLocalizedString;
+    // The list shows the IDs as spot writes them, which a reader would
+    // otherwise take for decimal ("409" for Windows English, 1033).
+    if (section >= 0 && section <= 2)
+        return GetLocalizedString(QT_TRID_NOOP("NameListModel.kHexadecimalTip"),
+                                  QStringLiteral("%1, in hexadecimal as spot writes it"))
+            .arg(RecordHeadings().at(section));
+    if (section == 3)
+        return GetLocalizedString(QT_TRID_NOOP("NameListModel.kDecimalTip"), QStringLiteral("%1, in decimal"))
+            .arg(RecordHeadings().at(section));
+    return QString();
 }
 
 Qt::ItemFlags NameListModel::flags(const QModelIndex &index) const

@@ -34,6 +34,8 @@ public:
 
     // The headings of the record list, one per field of a name record.
     static QStringList RecordHeadings();
+    // What a heading's tooltip says of its IDs' notation.
+    static QString HeadingTip(int section);
 
     explicit NameListModel(QObject *parent = nullptr);
 

@@ -88,6 +88,13 @@ RecordDetails::RecordDetails(QWidget *parent)
     mDecoded = ValueField(this);
     mRaw = ValueField(this);
     form->addRow(Heading(headings.value(4), mDecoded, this), mDecoded);
+    // Why a value is still escaped, under it; hidden for values that decode.
+    mDecodingProblem = new QLabel(this);
+    mDecodingProblem->setObjectName(QStringLiteral("DecodingProblem"));
+    mDecodingProblem->setWordWrap(true);
+    mDecodingProblem->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    mDecodingProblem->hide();
+    form->addRow(QString(), mDecodingProblem);
     form->addRow(Heading(kRawValue(), mRaw, this), mRaw);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -97,7 +104,13 @@ RecordDetails::RecordDetails(QWidget *parent)
 
 QString RecordDetails::IDLine(int column, const NameRecord &record)
 {
-    const QString text = record.idText(column);
+    // Both notations: spot's, which the list shows, and the other one.
+    const int id = record.id(column);
+    const QString hex = QStringLiteral("0x") + QString::number(id, 16);
+    QString text = record.idText(column);
+    if (id >= 0)
+        text = column == NameRecord::kNameID ? QStringLiteral("%1 (%2)").arg(text, hex)
+                                             : QStringLiteral("%1 (%2)").arg(hex).arg(id);
     const QString meaning = CellMeaning(column, record);
     return meaning.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + meaning;
 }
@@ -115,6 +128,9 @@ void RecordDetails::SetRecord(const NameRecord &record, const QString &fontName)
         mIDs.at(column)->setCursorPosition(0);
     }
     mDecoded->setPlainText(record.shownValue(true));
+    const QString problem = record.decodingProblem();
+    mDecodingProblem->setText(problem);
+    mDecodingProblem->setVisible(!problem.isEmpty());
     mRaw->setPlainText(record.value());
     setWindowTitle(Title(record.idText(3), fontName));
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class NameRecord;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -30,8 +31,10 @@ public:
     QLineEdit *IDText(int column) const { return mIDs.value(column); }
     QPlainTextEdit *DecodedValue() const { return mDecoded; }
     QPlainTextEdit *RawValue() const { return mRaw; }
+    QLabel *DecodingProblem() const { return mDecodingProblem; }
 
-    // "409 — English (United States), en-US": an ID and its meaning.
+    // "0x409 (1033) — English (United States), en-US": an ID in both
+    // notations and its meaning.
     static QString IDLine(int column, const NameRecord &record);
     // "Name ID 4 — Edge Case Regular": the record and its font, as the
     // window's title.
@@ -41,4 +44,5 @@ private:
     QList<QLineEdit *> mIDs;
     QPlainTextEdit *mDecoded;
     QPlainTextEdit *mRaw;
+    QLabel *mDecodingProblem;
 };

@@ -8,6 +8,7 @@ target_sources(quorvane_gui PRIVATE
   FindBar.cpp FindBar.h
   ComparisonBar.cpp ComparisonBar.h
   FontOpenDialog.cpp FontOpenDialog.h
+  ExportDialog.cpp ExportDialog.h
   RecordDetails.cpp RecordDetails.h
   CountLine.cpp CountLine.h
   EdgeLockLayout.cpp EdgeLockLayout.h

@@ -2,6 +2,7 @@
 #include "Window1.h"
 
 #include "common/Localized.h"
+#include "common/Messages.h"
 #include "extraction/FileChangeWatcher.h"
 #include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
@@ -12,11 +13,13 @@
 #include "menus/StandardEditActions.h"
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
+#include "output/LineEscape.h"
 #include "names/NameComparison.h"
 #include "viewer/ComparisonBar.h"
 #include "viewer/ComparisonModel.h"
 #include "viewer/CountLine.h"
 #include "viewer/EdgeLockLayout.h"
+#include "viewer/ExportDialog.h"
 #include "viewer/FindBar.h"
 #include "viewer/FontOpenDialog.h"
 #include "viewer/ListContextMenu.h"
@@ -304,6 +307,7 @@ void Window1::AddMenuHandlers()
                                  [this] { return _EditFind_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("FileCompare"), [this] { return _FileCompare_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("FileExport"), [this] { return _FileExport_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCheckNameTable"),
                                  [this] { return _EditCheckNameTable_Action(); });
 }
@@ -685,6 +689,8 @@ void Window1::MenuBarSelected()
     const bool selected = mListBox1->SelectedRowIndex() > -1;
     if (QAction *item = EditCopyNameValue())
         item->setEnabled(selected);
+    if (QAction *item = FileExport())
+        item->setEnabled(mPopupMenu1->currentIndex() >= 0 && !dicNameTable.isEmpty());
     // Copy copies a record only from the list; elsewhere it is the focused
     // field's own copy, or nothing.
     if (QAction *item = EditCopy()) {
@@ -709,9 +715,11 @@ bool Window1::_EditCopy_Action()
     // Anywhere but in the list the focused field copies its own selection.
     if (!ListHasFocus())
         return false;
-    const int row = mListBox1->SelectedRowIndex();
-    if (row >= 0)
-        QGuiApplication::clipboard()->setText(mListBox1->RecordTextAt(row));
+    QStringList lines;
+    for (const int row : mListBox1->SelectedRowIndexes())
+        lines << mListBox1->RecordTextAt(row);
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
     return true;
 }
 
@@ -821,12 +829,65 @@ bool Window1::_WindowAdjustPosition_Action()
 bool Window1::_EditCopyNameValue_Action()
 {
     // A shortcut can arrive without the menu having refreshed the item.
-    const int row = mListBox1->SelectedRowIndex();
-    if (row < 0)
+    const QList<int> rows = mListBox1->SelectedRowIndexes();
+    if (rows.isEmpty())
         return true;
-    QGuiApplication::clipboard()->setText(Comparing() ? mListBox1->Comparison()->ValueTextAt(row)
-                                                      : mListBox1->CellTextAt(row, 4));
+    // The comparison's value where a comparison is shown.
+    const auto value = [this](int row) {
+        return Comparing() ? mListBox1->Comparison()->ValueTextAt(row) : mListBox1->CellTextAt(row, 4);
+    };
+    // One value goes as it is; several go one a line, so a value's own line
+    // breaks are escaped as the command line writes them.
+    if (rows.size() == 1) {
+        QGuiApplication::clipboard()->setText(value(rows.constFirst()));
+        return true;
+    }
+    QStringList values;
+    for (const int row : rows)
+        values << LineEscape(value(row));
+    QGuiApplication::clipboard()->setText(values.join(QLatin1Char('\n')));
     return true;
+}
+
+bool Window1::_FileExport_Action()
+{
+    const int font = mPopupMenu1->currentIndex();
+    if (font < 0 || dicNameTable.isEmpty())
+        return true;
+    if (mExportDialog) {
+        mExportDialog->raise();
+        mExportDialog->activateWindow();
+        return true;
+    }
+    mExportDialog = new ExportDialog(mDocument->filePath(), dicNameTable.count(), this);
+    connect(mExportDialog, &QFileDialog::fileSelected, this, &Window1::ExportChosen);
+    mExportDialog->open();
+    return true;
+}
+
+void Window1::ExportChosen(const QString &path)
+{
+    if (!mExportDialog)
+        return;
+    const QString reason = ExportTo(path, mExportDialog->FormatFor(path), mExportDialog->EveryFont());
+    if (reason.isEmpty())
+        return;
+    Messages::Box box;
+    box.icon = Messages::Icon::Caution;
+    box.message = kCannotExport(path, reason);
+    Messages::Show(box);
+}
+
+QString Window1::ExportTo(const QString &path, TableExport::Format format, bool everyFont) const
+{
+    const int shown = mPopupMenu1->currentIndex();
+    QList<NameTable::Font> fonts;
+    if (everyFont)
+        fonts = dicNameTable.fonts();
+    else if (shown >= 0 && shown < dicNameTable.count())
+        fonts << dicNameTable.font(shown);
+    return TableExport::Save(path, TableExport::Bytes(format, mDocument->filePath(), fonts,
+                                                      mCheckBoxDecodeUnicode->isChecked()));
 }
 
 bool Window1::_FileOpen_Action()
@@ -1009,6 +1070,13 @@ QString Window1::kCannotRead(const QString &fileName, const QString &reason)
         .arg(fileName, reason);
 }
 
+QString Window1::kCannotExport(const QString &path, const QString &reason)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotExport"),
+                                         QStringLiteral("Could not export the names to “%1”:\n%2"))
+        .arg(path, reason);
+}
+
 QString Window1::kReloaded()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReloaded"), QStringLiteral("Reloaded"));
@@ -1046,4 +1114,9 @@ QString Window1::kReading(const QString &fileName)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReading"), QStringLiteral("Reading “%1”…"))
         .arg(fileName);
+}
+
+ExportDialog *Window1::ExportFileDialog() const
+{
+    return mExportDialog;
 }

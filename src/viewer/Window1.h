@@ -2,6 +2,7 @@
 #pragma once
 
 #include "extraction/NameTable.h"
+#include "output/TableExport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +23,7 @@ class QTimer;
 class myListBox;
 class NameTableCheck;
 class RecordDetails;
+class ExportDialog;
 
 // Declares an accessor for the menu bar's item of that name.
 #define WINDOW1_MENU_ITEM(name) \
@@ -105,6 +107,13 @@ public:
     static QString kGoneDetails(const QString &filePath);
     static QString kNotOpened(int count);
     static QString kNotOpenedDetails(const QStringList &names);
+    static QString kCannotExport(const QString &path, const QString &reason);
+
+    // What File > Export saves: the shown font's records, or every font's,
+    // to path in the format given; the system's reason on failure.
+    QString ExportTo(const QString &path, TableExport::Format format, bool everyFont) const;
+    // Export's dialog while it is open.
+    ExportDialog *ExportFileDialog() const;
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -128,6 +137,7 @@ public:
     WINDOW1_MENU_ITEM(FileQuit)
     WINDOW1_MENU_ITEM(FileOpen)
     WINDOW1_MENU_ITEM(FileCompare)
+    WINDOW1_MENU_ITEM(FileExport)
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -181,6 +191,8 @@ private:
     bool StopComparing();
     // The list's share of the window, less the bars shown below it.
     void PlaceListAndBars();
+    bool _FileExport_Action();
+    void ExportChosen(const QString &path);
     bool _EditCheckNameTable_Action();
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
@@ -206,6 +218,7 @@ private:
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<FontOpenDialog> mOpenDialog;
+    QPointer<ExportDialog> mExportDialog;
     NameTableCheck *mNameCheck = nullptr;
     bool mOpened = false;
     FontDocument *mDocument = nullptr;

@@ -11,12 +11,16 @@
 #include "viewer/NameListModel.h"
 #include "viewer/RecordTableAccessible.h"
 #include "viewer/RecordFilter.h"
+#include "output/TableExport.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 myListBox::myListBox(QWidget *parent)
     : QTableView(parent)
@@ -52,7 +56,7 @@ myListBox::myListBox(QWidget *parent)
     setFrameShape(QFrame::StyledPanel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -212,8 +216,22 @@ int myListBox::LastRowIndex() const
 
 int myListBox::SelectedRowIndex() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : Shown()->mapToSource(rows.first()).row();
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row(), QModelIndex()))
+        return Shown()->mapToSource(current).row();
+    return SelectedRowIndexes().value(0, -1);
+}
+
+QList<int> myListBox::SelectedRowIndexes() const
+{
+    QModelIndexList shown = selectionModel()->selectedRows();
+    std::sort(shown.begin(), shown.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QList<int> rows;
+    rows.reserve(shown.size());
+    for (const QModelIndex &index : std::as_const(shown))
+        rows.append(Shown()->mapToSource(index).row());
+    return rows;
 }
 
 bool myListBox::SelectRecordAt(int row)
@@ -260,7 +278,7 @@ QString myListBox::RecordTextAt(int row) const
     QStringList cells;
     for (int column = 0; column < mModel->columnCount(); ++column)
         cells.append(CellTextAt(row, column));
-    return cells.join(QLatin1Char('\t'));
+    return TableExport::TextLine(cells);
 }
 
 void myListBox::SortByColumn(int column, Qt::SortOrder order)
@@ -365,10 +383,21 @@ void myListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Ctrl+Space adds the record the keys are on to the selection or takes
+    // it out, as in the desktop's lists.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::ControlModifier) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid())
+            selectionModel()->select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
     // The moving keys are handled here rather than by the table: it would
     // move a cell cursor sideways and, with nothing selected yet, first
     // "move" onto the invisible current cell instead of selecting a record.
-    if (!(event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    // Shift extends the selection from the anchor; Ctrl moves without
+    // changing it.
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
         CursorAction action = MoveNext;
         bool moves = true;
         switch (event->key()) {
@@ -387,14 +416,46 @@ void myListBox::keyPressEvent(QKeyEvent *event)
         }
         if (moves) {
             const QModelIndex target = moveCursor(action, event->modifiers());
+            // Ctrl+Home and Ctrl+End go to the first and last record, as
+            // in a table; only Ctrl with the arrows leaves the selection be.
+            Qt::KeyboardModifiers modifiers = event->modifiers();
+            if (action != MoveUp && action != MoveDown)
+                modifiers &= ~Qt::ControlModifier;
             if (target.isValid())
-                selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect
-                                                              | QItemSelectionModel::Rows);
+                MoveTo(target, modifiers);
             event->accept();
             return;
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void myListBox::mousePressEvent(QMouseEvent *event)
+{
+    mKeepAnchor = event->modifiers() & Qt::ShiftModifier;
+    QTableView::mousePressEvent(event);
+    mKeepAnchor = false;
+}
+
+void myListBox::MoveTo(const QModelIndex &target, Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & Qt::ShiftModifier) && mAnchor.isValid()) {
+        const int first = qMin(mAnchor.row(), target.row());
+        const int last = qMax(mAnchor.row(), target.row());
+        const QItemSelection range(model()->index(first, 0), model()->index(last, model()->columnCount() - 1));
+        mKeepAnchor = true;
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        mKeepAnchor = false;
+        selectionModel()->select(range, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(target);
+        return;
+    }
+    if ((modifiers & Qt::ControlModifier) && selectionModel()->hasSelection()) {
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        scrollTo(target);
+        return;
+    }
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void myListBox::contextMenuEvent(QContextMenuEvent *event)
@@ -413,7 +474,8 @@ void myListBox::contextMenuEvent(QContextMenuEvent *event)
         // viewport's coordinates. A right click selects the record under the pointer first, as in
         // desktop lists, so the menu acts on what was clicked.
         const QModelIndex under = indexAt(at);
-        if (under.isValid())
+        // A click inside the selection keeps it, so the menu copies it all.
+        if (under.isValid() && !selectionModel()->isRowSelected(under.row(), QModelIndex()))
             selectionModel()->setCurrentIndex(under, QItemSelectionModel::ClearAndSelect
                                                          | QItemSelectionModel::Rows);
     }
@@ -451,6 +513,10 @@ void myListBox::TellScreenReader(QAccessible::Event what, const QModelIndex &cel
 // would not.
 void myListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // Shift extends from the anchor, by key or by click; anything else
+    // moves it.
+    if (!mKeepAnchor || !mAnchor.isValid())
+        mAnchor = current;
     if (QAccessible::isActive())
         TellScreenReader(QAccessible::Focus, current);
     QAbstractItemView::currentChanged(current, previous);

@@ -16,8 +16,9 @@ class NameRecord;
 class RecordFilter;
 
 // The list of name records: five columns of text under flat headings, rows in
-// alternating colours of the light or dark appearance, one selected row at a
-// time, sorted by a column when its heading is clicked.
+// alternating colours of the light or dark appearance, any number of rows
+// selected (Shift and Ctrl with the keys and clicks, Ctrl+A), sorted by a
+// column when its heading is clicked.
 class myListBox : public QTableView
 {
     Q_OBJECT
@@ -53,7 +54,11 @@ public:
     void AddRows(const QList<NameRecord> &records);
     int LastAddedRowIndex() const;
     int LastRowIndex() const;
+    // The record the keys are on when it is selected, else the first
+    // selected one as the list shows them; -1 for none.
     int SelectedRowIndex() const;
+    // Every selected record, in the order the list shows them.
+    QList<int> SelectedRowIndexes() const;
     // Selects the record of this row and scrolls it into sight; false when
     // the find text hides it.
     bool SelectRecordAt(int row);
@@ -72,7 +77,9 @@ public:
     // headings have the style of older systems.
     void SetSystemVersionReader(std::function<qint64()> reader);
 
-    // The five cells of a row joined by tabs, as a line of the clipboard.
+    // The five cells of a row joined by tabs, as a line of the clipboard:
+    // tabs, line breaks and backslashes in them escaped as the command line
+    // writes them, so that every record stays one line.
     QString RecordTextAt(int row) const;
 
     // Sorts as a click on the heading does, and marks the heading; column -1
@@ -101,6 +108,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -115,6 +123,7 @@ private:
     // The filter the view shows: the records', or the comparison's.
     QSortFilterProxyModel *Shown() const;
     void UseModel(QSortFilterProxyModel *shown);
+    void MoveTo(const QModelIndex &target, Qt::KeyboardModifiers modifiers);
 
     NameListModel *mModel;
     RecordFilter *mFilter;
@@ -123,4 +132,8 @@ private:
     bool mComparing = false;
     ListHeaderView *mHeader;
     bool mFocusLeftForMenuBar = false;
+    // Where Shift with a moving key extends the selection from: the row
+    // last reached without Shift, by key or click.
+    QPersistentModelIndex mAnchor;
+    bool mKeepAnchor = false;
 };

@@ -53,8 +53,8 @@ private Q_SLOTS:
             << QStringLiteral("\\30c6\\30b9\\30c8");
         QTest::newRow("Unicode platform") << QList<NameRecord>{{0, 3, 0, 4, "Caf\\00e9"}}
                                           << QString::fromUtf8("Café") << QStringLiteral("Caf\\00e9");
-        QTest::newRow("Macintosh bytes stay") << QList<NameRecord>{{1, 0, 0, 4, "Caf\\8e"}}
-                                              << QStringLiteral("Caf\\8e") << QStringLiteral("Caf\\8e");
+        QTest::newRow("Macintosh bytes in Mac Roman") << QList<NameRecord>{{1, 0, 0, 4, "Caf\\8e"}}
+                                                      << QStringLiteral("Caf\u00e9") << QStringLiteral("Caf\\8e");
         QTest::newRow("an empty name ID 4 is passed over")
             << QList<NameRecord>{{3, 1, 0x409, 4, ""}, {3, 1, 0x411, 4, "\\65e5"}} << QString::fromUtf8("日")
             << QStringLiteral("\\65e5");

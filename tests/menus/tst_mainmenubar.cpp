@@ -102,6 +102,7 @@ void tst_MainMenuBar::tree_data()
     row("FileMenu", "", "QMenu", "&File", "ファイル(&F)", "", true, none);
     row("FileOpen", "FileMenu", "DesktopMenuItem", "&Open…", "開く(&O)…", "Ctrl+O", true, none);
     row("FileCompare", "FileMenu", "DesktopMenuItem", "Compare &With…", "比較(&W)…", "Ctrl+Shift+O", false, none);
+    row("FileExport", "FileMenu", "DesktopMenuItem", "&Export…", "書き出す(&E)…", "Ctrl+Shift+E", false, none);
     row("FileClose", "FileMenu", "CocoaMenuItemClose", "&Close", "閉じる(&C)", "Ctrl+W", true, none);
     row("FileSeparator1", "FileMenu", "DesktopApplicationMenuItem", "-", "", "", true, QAction::ApplicationSpecificRole);
     row("FileQuit", "FileMenu", "DesktopQuitMenuItem", "&Quit", "", "Ctrl+Q", true, QAction::QuitRole);

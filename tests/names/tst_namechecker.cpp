@@ -128,8 +128,10 @@ private Q_SLOTS:
         QTest::newRow("ps allowed punctuation") << With({Mac(6, "Quorvane-Regular_1.2!~"), Win(6, "Quorvane-Regular_1.2!~")})
                                                 << "ps-name-chars" << kNotCaught;
         QTest::newRow("ps differs") << With({Win(6, "Quorvane-Bold")}) << "ps-name-consistent" << 11;
-        QTest::newRow("ps same once decoded") << With({Win(6, "\\0051uorvane-Regular")})
+        QTest::newRow("ps same once decoded") << With({Mac(6, "Quorvane-Caf\\8e"), Win(6, "Quorvane-Caf\\00e9")})
                                               << "ps-name-consistent" << kNotCaught;
+        QTest::newRow("ps escape of a letter is text") << With({Win(6, "\\0051uorvane-Regular")})
+                                                       << "ps-name-consistent" << 11;
 
         QTest::newRow("missing 3") << Without("3\t1\t409\t3") << "missing-windows-english" << -1;
         QTest::newRow("missing 3: only Japanese") << With({Win(3, "1.000;NONE;Quorvane-Regular", "411")},
@@ -166,11 +168,15 @@ private Q_SLOTS:
         QTest::newRow("mac family is the typographic one")
             << With({Mac(1, "Quorvane Sans"), Mac(2, "Light"), Win(16, "Quorvane Sans"), Win(17, "Light")})
             << "mac-windows-mismatch" << kNotCaught;
-        QTest::newRow("mac byte unreadable") << With({Mac(4, "Quorvane Caf\\8e"), Win(4, "Quorvane Caf\\00e9")})
-                                             << "mac-windows-mismatch" << kNotCaught;
+        QTest::newRow("mac byte decoded, same") << With({Mac(4, "Quorvane Caf\\8e"), Win(4, "Quorvane Caf\\00e9")})
+                                                << "mac-windows-mismatch" << kNotCaught;
+        QTest::newRow("mac byte decoded, differs") << With({Mac(4, "Quorvane Caf\\8f"), Win(4, "Quorvane Caf\\00e9")})
+                                                   << "mac-windows-mismatch" << 2;
 
         QTest::newRow("leading space") << With({Win(1, " Quorvane")}) << "value-whitespace" << 6;
-        QTest::newRow("trailing escaped space") << With({Mac(1, "Quorvane\\20")}) << "value-whitespace" << 0;
+        // spot writes a space as itself: this is the name's own backslash.
+        QTest::newRow("escape of a space is text") << With({Mac(1, "Quorvane\\20")}) << "value-whitespace"
+                                                   << kNotCaught;
         QTest::newRow("inner space") << With({Win(4, "Quorvane  Regular")}) << "value-whitespace" << kNotCaught;
         QTest::newRow("copyright ends its line") << Clean() << "value-whitespace" << kNotCaught;
         QTest::newRow("licence's last line ends in a space") << With({Win(13, "Licence text. \\000a")})
@@ -224,6 +230,39 @@ private Q_SLOTS:
             QCOMPARE(found.first().nameID, flagged.nameID());
             QCOMPARE(found.first().languageID, flagged.languageID());
         }
+    }
+
+    // A backslash and digits are the name's own text where the record's
+    // length says so: no control, surrogate or mismatch that is not there.
+    void readsTheNamesOwnBackslashes_data()
+    {
+        QTest::addColumn<int>("platform");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<bool>("caught");
+
+        QTest::newRow("Mac literal \\00") << 1 << "a\\0041" << 6 << "value-control" << false;
+        QTest::newRow("Mac escaped \\00") << 1 << "a\\0041" << 4 << "value-control" << true;
+        QTest::newRow("Windows literal \\0007") << 3 << "a\\0007" << 12 << "value-control" << false;
+        QTest::newRow("Windows escaped \\0007") << 3 << "a\\0007" << 4 << "value-control" << true;
+        QTest::newRow("Windows literal \\d83d") << 3 << "a\\d83d" << 12 << "value-surrogate" << false;
+        QTest::newRow("Windows escaped \\d83d") << 3 << "a\\d83d" << 4 << "value-surrogate" << true;
+    }
+    void readsTheNamesOwnBackslashes()
+    {
+        QFETCH(int, platform);
+        QFETCH(QString, written);
+        QFETCH(int, length);
+        QFETCH(QString, rule);
+        QFETCH(bool, caught);
+        QList<NameRecord> records = RecordsOfLines(Clean());
+        records.append(NameRecord(platform, platform == 3 ? 1 : 0, platform == 3 ? 0x409 : 0, 10,
+                                  written.toUtf8(), length, int(records.size())));
+        bool found = false;
+        for (const NameProblem &problem : NameChecker::Check(records))
+            found = found || (problem.rule == rule && problem.recordIndex == records.size() - 1);
+        QCOMPARE(found, caught);
     }
 
     void cleanFontHasNoProblems()

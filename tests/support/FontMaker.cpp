@@ -29,8 +29,7 @@ QByteArray NameTable(QList<Record> records)
             < std::tie(b.platformID, b.encodingID, b.languageID, b.nameID);
     });
     QByteArray storage;
-    QHash<QString, quint16> offsets;
-    QHash<QString, quint16> macOffsets;
+    QHash<QByteArray, quint16> offsets;
     QByteArray table;
     Put16(table, 0);
     Put16(table, quint16(records.size()));
@@ -39,23 +38,26 @@ QByteArray NameTable(QList<Record> records)
         // A value many records share, as long as a string may be, is
         // encoded once.
         // Macintosh names are one byte a character (Latin-1 stands in for
-        // Mac Roman, which agree on ASCII).
-        const bool mac = record.platformID == 1;
-        QHash<QString, quint16> &known = mac ? macOffsets : offsets;
-        if (!known.contains(record.value)) {
-            known.insert(record.value, quint16(storage.size()));
-            if (mac)
-                storage += record.value.toLatin1();
+        // Mac Roman, which agree on ASCII), unless given as bytes.
+        QByteArray encoded = record.bytes;
+        if (encoded.isNull()) {
+            encoded = QByteArray(""); // not null, for a value that is empty
+            if (record.platformID == 1)
+                encoded += record.value.toLatin1();
             else
                 for (const QChar c : record.value)
-                    Put16(storage, c.unicode());
+                    Put16(encoded, c.unicode());
+        }
+        if (!offsets.contains(encoded)) {
+            offsets.insert(encoded, quint16(storage.size()));
+            storage += encoded;
         }
         Put16(table, record.platformID);
         Put16(table, record.encodingID);
         Put16(table, record.languageID);
         Put16(table, record.nameID);
-        Put16(table, quint16(record.value.size() * (mac ? 1 : 2)));
-        Put16(table, known.value(record.value));
+        Put16(table, quint16(encoded.size()));
+        Put16(table, offsets.value(encoded));
     }
     return table + storage;
 }

@@ -16,6 +16,7 @@ struct Record
     quint16 languageID;
     quint16 nameID;
     QString value; // stored as UTF-16BE (Latin-1 on platform 1); records with equal values share it
+    QByteArray bytes = QByteArray(); // stored as they are instead, where not null
 };
 
 QByteArray Font(const QList<Record> &records);

@@ -67,6 +67,30 @@ QStringList Lines(const QByteArray &out)
     return QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// CSV as Python's csv module reads it, row by row: a reader that is not ours.
+QList<QStringList> CsvRows(const QByteArray &csv)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, io, json, sys\n"
+                                 "text = io.TextIOWrapper(sys.stdin.buffer, encoding='utf-8', newline='')\n"
+                                 "json.dump(list(csv.reader(text, strict=True)), sys.stdout)\n")});
+    python.write(csv);
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    QList<QStringList> rows;
+    const QJsonArray array = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    for (const QJsonValue &row : array) {
+        QStringList fields;
+        for (const QJsonValue &field : row.toArray())
+            fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
 bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -168,12 +192,15 @@ private Q_SLOTS:
             << QStringList{single}
             << QStringList{QString::fromUtf8("Quorvane Single\t3\t1\t409\t10\tCafé 😀 日本"),
                            "Quorvane Single\t3\t1\t409\t9\ta\\\\b",
-                           "Quorvane Single\t1\t0\t0\t11\tCaf\\\\8e",
+                           QString::fromUtf8("Quorvane Single\t1\t0\t0\t11\tCafé"),
+                           // spot writes "A" as itself: "\0041" is the name's own text.
+                           "Quorvane Single\t3\t1\t409\t12\ta\\\\0041",
                            "Quorvane Single\t3\t1\t409\t8\t",
                            QString::fromUtf8("Quorvane Single\t3\ta\t409\t19\t𠮟家")};
         QTest::newRow("raw")
             << QStringList{"--raw", single}
-            << QStringList{"Quorvane Single\t3\t1\t409\t10\tCaf\\\\00e9 \\\\d83d\\\\de00 \\\\65e5\\\\672c"};
+            << QStringList{"Quorvane Single\t3\t1\t409\t10\tCaf\\\\00e9 \\\\d83d\\\\de00 \\\\65e5\\\\672c",
+                           "Quorvane Single\t1\t0\t0\t11\tCaf\\\\8e"};
         QTest::newRow("explained")
             << QStringList{"--explain", FixtureFont("Wide.ttf")}
             << QStringList{"Quorvane Wide\t3\t1\t409\t1\tQuorvane\tWindows\tUnicode BMP\t"
@@ -232,10 +259,11 @@ private Q_SLOTS:
         QCOMPARE(fonts.at(1).toObject().value("fullName").toString(), QStringLiteral("Quorvane Trio B"));
         const QJsonObject record = fonts.at(0).toObject().value("records").toArray().at(0).toObject();
         QCOMPARE(record.keys(), (QStringList{"encodingID", "languageID", "nameID", "platformID", "value"}));
-        QCOMPARE(record.value("platformID").toString(), QStringLiteral("1"));
-        QCOMPARE(record.value("encodingID").toString(), QStringLiteral("0"));
-        QCOMPARE(record.value("languageID").toString(), QStringLiteral("0"));
-        QCOMPARE(record.value("nameID").toString(), QStringLiteral("1"));
+        QCOMPARE(record.value("platformID").type(), QJsonValue::Double);
+        QCOMPARE(record.value("platformID").toInt(-1), 1);
+        QCOMPARE(record.value("encodingID").toInt(-1), 0);
+        QCOMPARE(record.value("languageID").toInt(-1), 0);
+        QCOMPARE(record.value("nameID").toInt(-1), 1);
         QCOMPARE(record.value("value").toString(), QStringLiteral("Quorvane"));
     }
 
@@ -246,7 +274,9 @@ private Q_SLOTS:
         const QJsonObject record = QJsonDocument::fromJson(run.out)
                                        .object().value("fonts").toArray().at(0)
                                        .toObject().value("records").toArray().at(18).toObject();
-        QCOMPARE(record.value("languageID").toString(), QStringLiteral("411"));
+        // IDs are the font's numbers, not spot's hexadecimal: 0x411 is 1041.
+        QCOMPARE(record.value("languageID").type(), QJsonValue::Double);
+        QCOMPARE(record.value("languageID").toInt(), 0x411);
         QCOMPARE(record.value("platformMeaning").toString(), QStringLiteral("Windows"));
         QCOMPARE(record.value("encodingMeaning").toString(), QStringLiteral("Unicode BMP"));
         QCOMPARE(record.value("languageMeaning").toString(), QStringLiteral("Japanese (Japan), ja-JP"));
@@ -268,6 +298,53 @@ private Q_SLOTS:
         QVERIFY(values.contains(QString::fromUtf8("\u00a9 2026 Quorvane Type, Inc. (http://example.com/), Tokyo, Japan")));
     }
 
+    // CSV read back by another program's reader gives every record of every
+    // file with the values --json gives, however awkward: commas, quotes,
+    // line breaks and non-ASCII text, the IDs in decimal.
+    void csvReadBack()
+    {
+        QTemporaryDir dir;
+        const QString crafted = dir.filePath("Awkward, \"quoted\".ttf");
+        QList<FontMaker::Record> records = FontMaker::WellMade();
+        records << FontMaker::Record{3, 1, 0x409, 13, QStringLiteral("a,b \"c\"\nline two\r\nthree")}
+                << FontMaker::Record{1, 0, 0, 1, QString(), QByteArray("Caf\x8e")};
+        QVERIFY(WriteFile(crafted, FontMaker::Font(records)));
+        const QStringList paths{FixtureFont("Trio.ttc"), crafted};
+
+        const Run csv = Names(QStringList{"--csv"} + paths);
+        QCOMPARE(csv.exitCode, 0);
+        QVERIFY(csv.out.startsWith("file,font,fullName,platformID,encodingID,languageID,nameID,value\r\n"));
+        const QList<QStringList> rows = CsvRows(csv.out);
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.at(0), (QStringList{"file", "font", "fullName", "platformID", "encodingID", "languageID",
+                                          "nameID", "value"}));
+
+        QList<QStringList> expected;
+        const Run json = Names(QStringList{"--json"} + paths);
+        for (const QString &line : Lines(json.out)) {
+            const QJsonObject file = QJsonDocument::fromJson(line.toUtf8()).object();
+            for (const QJsonValue &font : file.value("fonts").toArray()) {
+                const QJsonObject f = font.toObject();
+                for (const QJsonValue &record : f.value("records").toArray()) {
+                    const QJsonObject r = record.toObject();
+                    expected << QStringList{file.value("file").toString(), QString::number(f.value("index").toInt()),
+                                            f.value("fullName").toString(),
+                                            QString::number(r.value("platformID").toInt()),
+                                            QString::number(r.value("encodingID").toInt()),
+                                            QString::number(r.value("languageID").toInt()),
+                                            QString::number(r.value("nameID").toInt()), r.value("value").toString()};
+                }
+            }
+        }
+        QCOMPARE(rows.mid(1), expected);
+        QVERIFY(expected.size() > records.size());
+        QVERIFY(expected.contains(QStringList{crafted, "0", "Quorvane Regular", "3", "1", "1033", "13",
+                                              "a,b \"c\"\nline two\r\nthree"}));
+        QVERIFY(expected.contains(QStringList{crafted, "0", "Quorvane Regular", "1", "0", "0", "1",
+                                              QStringLiteral("Caf\u00e9")}));
+        QCOMPARE(Names({"--csv", "--json", crafted}).exitCode, 2);
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -280,8 +357,8 @@ private Q_SLOTS:
         QTest::newRow("missing file") << QStringList{"/nonexistent/Font.ttf"} << 1
                                       << "quorvane-names: /nonexistent/Font.ttf: No such file or directory";
         QTest::newRow("no path") << QStringList() << 2 << "quorvane-names: no font file or folder given";
-        QTest::newRow("unknown option") << QStringList{"--csv", notAFont} << 2
-                                        << "quorvane-names: Unknown option 'csv'.";
+        QTest::newRow("unknown option") << QStringList{"--xml", notAFont} << 2
+                                        << "quorvane-names: Unknown option 'xml'.";
         QTest::newRow("jobs not a number") << QStringList{"--jobs", "many", notAFont} << 2
                                            << "quorvane-names: --jobs takes a number from 1 to 256, not \"many\"";
         QTest::newRow("jobs zero") << QStringList{"-j", "0", notAFont} << 2
@@ -555,13 +632,30 @@ private Q_SLOTS:
         for (const QJsonValue &value : array) {
             const QJsonObject problem = value.toObject();
             QVERIFY(!problem.value("message").toString().isEmpty());
-            found << QStringList{problem.value("rule").toString(), problem.value("severity").toString(),
-                                 problem.value("platformID").toString(), problem.value("encodingID").toString(),
-                                 problem.value("languageID").toString(), problem.value("nameID").toString()}
-                         .join(QLatin1Char(' '));
+            // The IDs are integers; the expectation is written as spot writes them.
+            QStringList fields{problem.value("rule").toString(), problem.value("severity").toString()};
+            for (const char *key : {"platformID", "encodingID", "languageID", "nameID"}) {
+                QCOMPARE(problem.value(QLatin1String(key)).type(), QJsonValue::Double);
+                fields << QString::number(problem.value(QLatin1String(key)).toInt(), *key == 'n' ? 10 : 16);
+            }
+            found << fields.join(QLatin1Char(' '));
         }
         found.sort();
         QCOMPARE(found, problems);
+
+        // CSV: a header, then one row per problem, the IDs in decimal.
+        const Run csv = Names({"--check", "--csv", font});
+        QCOMPARE(csv.exitCode, exitCode);
+        const QList<QStringList> rows = CsvRows(csv.out);
+        QCOMPARE(rows.size(), problems.size() + 1);
+        QCOMPARE(rows.at(0), (QStringList{"file", "font", "fullName", "platformID", "encodingID", "languageID",
+                                          "nameID", "severity", "rule", "message"}));
+        for (const QStringList &row : rows.mid(1)) {
+            QCOMPARE(row.size(), 10);
+            QCOMPARE(row.at(0), font);
+            QCOMPARE(row.at(3), QStringLiteral("3"));
+            QCOMPARE(row.at(5), QStringLiteral("1033"));
+        }
 
         // Text: one line per problem instead of the records, always with the
         // file, so that a pipeline's log says where.
@@ -824,7 +918,7 @@ private Q_SLOTS:
             QCOMPARE(first.value("fullName").toString(), records.at(3).value);
             const QJsonArray array = first.value("records").toArray();
             QVERIFY(std::any_of(array.cbegin(), array.cend(), [&value](const QJsonValue &record) {
-                return record.toObject().value("nameID").toString() == QLatin1String("9")
+                return record.toObject().value("nameID").toInt() == 9
                        && record.toObject().value("value").toString() == value;
             }));
         }

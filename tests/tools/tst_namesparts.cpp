@@ -2,8 +2,9 @@
 // quorvane-names' parts that need no process: the command line, the
 // escaping of fields and the output that reports its failures.
 
-#include "LineEscape.h"
 #include "NamesOptions.h"
+#include "output/CsvText.h"
+#include "output/LineEscape.h"
 #include "OutputStream.h"
 
 #include <QFile>
@@ -125,6 +126,28 @@ private Q_SLOTS:
         QVERIFY(QUtf8StringView(LineEscapeBytes(text)).isValidUtf8());
         if (QUtf8StringView(text).isValidUtf8())
             QCOMPARE(LineEscape(QString::fromUtf8(text)), escaped);
+    }
+
+    // RFC 4180: only a field with a comma, quote or line break is quoted,
+    // its quotes doubled, its line breaks kept; rows end in CR LF.
+    void csvField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+
+        QTest::newRow("plain") << QString::fromUtf8("Café 日本") << QString::fromUtf8("Café 日本");
+        QTest::newRow("comma") << "a,b" << "\"a,b\"";
+        QTest::newRow("quotes") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
+        QTest::newRow("line breaks") << "a\nb\r\nc" << "\"a\nb\r\nc\"";
+        QTest::newRow("tab and backslash stay") << "a\tb\\c" << "a\tb\\c";
+        QTest::newRow("empty") << "" << "";
+    }
+    void csvField()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(CsvText::Field(text), field);
+        QCOMPARE(CsvText::Row({text, text}), field + QLatin1Char(',') + field + QLatin1String("\r\n"));
     }
 
     // A full disk shows when the buffer goes out, and stays reported.

@@ -31,3 +31,5 @@ quorvane_add_test(tst_windowcompare SOURCES tst_windowcompare.cpp
 quorvane_add_test(tst_windowreload SOURCES tst_windowreload.cpp LIBS quorvane_gui)
 # A record in full, through the accessible interface and real keys.
 quorvane_add_test(tst_recorddetails SOURCES tst_recorddetails.cpp LIBS quorvane_gui)
+# Records out of the window: copying several, File > Export, the IDs' notation.
+quorvane_add_test(tst_windowexport SOURCES tst_windowexport.cpp LIBS quorvane_gui)

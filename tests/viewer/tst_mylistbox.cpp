@@ -172,7 +172,7 @@ void tst_myListBox::settings()
     QCOMPARE(mBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(mBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QVERIFY(mBox->verticalScrollBar()->isVisible());
-    QCOMPARE(mBox->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(mBox->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(mBox->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(mBox->editTriggers(), QAbstractItemView::NoEditTriggers);
     // No sort column at the start: the rows stay in record order.

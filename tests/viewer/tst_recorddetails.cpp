@@ -106,10 +106,11 @@ void tst_RecordDetails::screenReaderHearsHeadingAndValue_data()
     QTest::addColumn<QString>("value");
 
     // Trio.ttc's sixth record: { 3, 1, 409, 4 } "Quorvane Trio A".
-    QTest::newRow("Platform ID") << 0 << QStringLiteral("3 \u2014 ") + NameMeanings::Platform(3);
+    // Each ID in both notations, spot's first.
+    QTest::newRow("Platform ID") << 0 << QStringLiteral("0x3 (3) \u2014 ") + NameMeanings::Platform(3);
     QTest::newRow("Encoding ID") << 1 << QString();
-    QTest::newRow("Language ID") << 2 << QStringLiteral("409 \u2014 ") + NameMeanings::Language(3, 0x409);
-    QTest::newRow("Name ID") << 3 << QStringLiteral("4 \u2014 ") + NameMeanings::NameID(4);
+    QTest::newRow("Language ID") << 2 << QStringLiteral("0x409 (1033) \u2014 ") + NameMeanings::Language(3, 0x409);
+    QTest::newRow("Name ID") << 3 << QStringLiteral("4 (0x4) \u2014 ") + NameMeanings::NameID(4);
     QTest::newRow("Name value") << 4 << QStringLiteral("Quorvane Trio A");
 }
 
@@ -131,7 +132,7 @@ void tst_RecordDetails::screenReaderHearsHeadingAndValue()
     QVERIFY(field->textInterface());
     const QString text = field->textInterface()->text(0, field->textInterface()->characterCount());
     if (value.isEmpty())
-        QVERIFY(text.startsWith(QStringLiteral("1 \u2014 ")));
+        QVERIFY(text.startsWith(QStringLiteral("0x1 (1) \u2014 ")));
     else
         QCOMPARE(text, value);
     QVERIFY(field->state().readOnly);
@@ -174,7 +175,7 @@ void tst_RecordDetails::followTheSelectedRecord()
     QCOMPARE(list->SelectedRowIndex(), 6);
     QCOMPARE(details->DecodedValue()->toPlainText(), QStringLiteral("Quorvane-Trio-A"));
     QCOMPARE(details->windowTitle(), QStringLiteral("Name ID 6 \u2014 Quorvane Trio A"));
-    QCOMPARE(details->IDText(3)->text(), QStringLiteral("6 \u2014 ") + NameMeanings::NameID(6));
+    QCOMPARE(details->IDText(3)->text(), QStringLiteral("6 (0x6) \u2014 ") + NameMeanings::NameID(6));
     // Following does not take the keys away from the list.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
 

@@ -172,10 +172,11 @@ QHash<int, QString> DecodedValues(const QString &fixture)
 {
     if (fixture == QLatin1String("Single.ttf")) {
         return {
+            // Mac Roman.
+            {6, QStringLiteral("Caf\u00e9")},
             {7, QStringLiteral("\u00a9 2026 Quorvane Type, Inc. (http://example.com/), Tokyo, Japan")},
             {14, QStringLiteral("Caf\u00e9 \U0001F600 \u65e5\u672c")},
-            // The name's own backslash before four digits reads as an escape.
-            {16, QStringLiteral("aA")},
+            // Row 16's "a\0041" is the name's own text: spot writes "A" as itself.
             {18, QStringLiteral("\u30af\u30aa\u30fc\u30f4\u30a7\u30a4\u30f3")},
             {19, QStringLiteral("\u30af\u30aa\u30fc\u30f4\u30a7\u30a4\u30f3 \u30b7\u30f3\u30b0\u30eb")},
             {20, QStringLiteral("\U00020B9F\u5bb6")},
@@ -511,7 +512,7 @@ void tst_Window::tableRecordsBecomeRows()
     window->dicNameTable.append(QStringLiteral("Records"), RecordsOfLines({
         QStringLiteral("3\t1\t409\t4\tCaf\\00e9"),
         QStringLiteral("3\t1\t409\t4\t"),
-        QStringLiteral("1\t0\t0\t4\tCaf\\00e9"),
+        QStringLiteral("1\t0\t0\t4\tCaf\\8e"),
     }));
     window->dicNameTable.append(QStringLiteral("No records"), {});
     window->ShowInWindow(FixtureFont(QStringLiteral("Single.ttf")));
@@ -519,7 +520,7 @@ void tst_Window::tableRecordsBecomeRows()
     const QList<QStringList> expected{
         {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("409"), QStringLiteral("4"), QStringLiteral("Caf\u00e9")},
         {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("409"), QStringLiteral("4"), QString()},
-        {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Caf\\00e9")},
+        {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Caf\u00e9")},
     };
     QCOMPARE(ListRows(), expected);
     QCOMPARE(ShownText(window->ListBox1(), 0, 4, NameListModel::kRawValueRole), QStringLiteral("Caf\\00e9"));
@@ -1188,13 +1189,13 @@ void tst_Window::idCellsSayWhatTheyMean_data()
     QTest::addColumn<QString>("meaning");
 
     QTest::newRow("platform 3") << 7 << 0 << NameMeanings::Platform(3);
-    QTest::newRow("platform 1") << 6 << 0 << NameMeanings::Platform(1);
+    QTest::newRow("platform 1") << 3 << 0 << NameMeanings::Platform(1);
     // Encodings and languages are read for their own platform.
-    QTest::newRow("encoding 0 of platform 1") << 6 << 1 << NameMeanings::Encoding(1, 0);
+    QTest::newRow("encoding 0 of platform 1") << 3 << 1 << NameMeanings::Encoding(1, 0);
     QTest::newRow("encoding 1 of platform 3") << 7 << 1 << NameMeanings::Encoding(3, 1);
     QTest::newRow("encoding a, read as hexadecimal") << 20 << 1 << NameMeanings::Encoding(3, 0xa);
     QTest::newRow("language 411, hexadecimal") << 18 << 2 << NameMeanings::Language(3, 0x411);
-    QTest::newRow("language 0 of platform 1") << 6 << 2 << NameMeanings::Language(1, 0);
+    QTest::newRow("language 0 of platform 1") << 3 << 2 << NameMeanings::Language(1, 0);
     QTest::newRow("name ID 19, decimal") << 20 << 3 << NameMeanings::NameID(19);
     QTest::newRow("the value has none") << 14 << 4 << QString();
 }
@@ -1252,10 +1253,16 @@ void tst_Window::detailsShowTheWholeRecord()
     QVERIFY(details);
     QTRY_VERIFY(details->isVisible());
     const int platform = raw.at(0).toInt(nullptr, 16);
-    QCOMPARE(details->IDText(0)->text(), raw.at(0) + QStringLiteral(" \u2014 ") + NameMeanings::Platform(platform));
+    const int language = raw.at(2).toInt(nullptr, 16);
+    const int nameID = raw.at(3).toInt();
+    // Each ID in both notations: spot's hexadecimal with its decimal, and
+    // the decimal name ID with its hexadecimal.
+    const auto hex = [](int id) { return QStringLiteral("0x%1 (%2)").arg(QString::number(id, 16)).arg(id); };
+    QCOMPARE(details->IDText(0)->text(), hex(platform) + QStringLiteral(" \u2014 ") + NameMeanings::Platform(platform));
     QCOMPARE(details->IDText(2)->text(),
-             raw.at(2) + QStringLiteral(" \u2014 ") + NameMeanings::Language(platform, raw.at(2).toInt(nullptr, 16)));
-    QCOMPARE(details->IDText(3)->text(), raw.at(3) + QStringLiteral(" \u2014 ") + NameMeanings::NameID(raw.at(3).toInt()));
+             hex(language) + QStringLiteral(" \u2014 ") + NameMeanings::Language(platform, language));
+    QCOMPARE(details->IDText(3)->text(), QStringLiteral("%1 (0x%2) \u2014 ").arg(nameID).arg(QString::number(nameID, 16))
+                                             + NameMeanings::NameID(nameID));
     QCOMPARE(details->DecodedValue()->toPlainText(), shown.at(4));
     QCOMPARE(details->RawValue()->toPlainText(), raw.at(4));
     QVERIFY(details->DecodedValue()->isReadOnly());
@@ -1278,7 +1285,8 @@ void tst_Window::findFilters_data()
     QTest::addColumn<int>("found");
 
     QTest::newRow("case ignored") << QStringLiteral("QUORVANE") << true << 7;
-    QTest::newRow("decoded value, accent in another case") << QStringLiteral("CAF\u00c9") << true << 1;
+    // The Windows name and the Mac Roman one.
+    QTest::newRow("decoded value, accent in another case") << QStringLiteral("CAF\u00c9") << true << 2;
     QTest::newRow("raw value while decoding is off") << QStringLiteral("CAF\u00c9") << false << 0;
     QTest::newRow("escapes found as shown, raw") << QStringLiteral("\\00e9") << false << 1;
     QTest::newRow("escapes not found when decoded") << QStringLiteral("\\00e9") << true << 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "BatchRunner.h"
 
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 #include "NamesReader.h"
 #include "OutputStream.h"
 
@@ -20,6 +20,7 @@ BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputS
     , mWalker(options.paths)
     , mText({PathWalker::ManyFiles(options.paths), !options.raw, options.explain, options.check})
     , mJson({!options.raw, options.explain, options.check})
+    , mCsv({!options.raw, options.explain, options.check})
 {
     for (int i = 0; i < options.jobs; ++i) {
         auto *reader = new NamesReader(this);
@@ -31,6 +32,8 @@ BatchRunner::BatchRunner(const NamesOptions &options, OutputStream &out, OutputS
 
 void BatchRunner::Start()
 {
+    if (mOptions.csv)
+        mOut.Write(QByteArrayView(mCsv.Header()));
     QTimer::singleShot(0, this, &BatchRunner::Fill);
 }
 
@@ -129,6 +132,10 @@ void BatchRunner::Write(NamesFile &file)
     }
     if (mOptions.json) {
         mOut.Write(QByteArrayView(mJson.Line(file)));
+        return;
+    }
+    if (mOptions.csv) {
+        mCsv.Write(file, mOut);
         return;
     }
     const QString refusal = mText.Refusal(file);

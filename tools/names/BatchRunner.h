@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "CsvFormatter.h"
 #include "JsonFormatter.h"
 #include "NamesFile.h"
 #include "NamesOptions.h"
@@ -53,6 +54,7 @@ private:
     PathWalker mWalker;
     TextFormatter mText;
     JsonFormatter mJson;
+    CsvFormatter mCsv;
     QList<NamesReader *> mReaders;
     std::map<qint64, NamesFile> mDone;
     qint64 mNextSequence = 0;

@@ -2,7 +2,7 @@
 #include "DiffFormatter.h"
 
 #include "DiffPair.h"
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 #include "OutputStream.h"
 
 #include "names/NameComparison.h"

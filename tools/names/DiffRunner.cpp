@@ -2,7 +2,7 @@
 #include "DiffRunner.h"
 
 #include "DiffWalker.h"
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 #include "NamesReader.h"
 #include "OutputStream.h"
 

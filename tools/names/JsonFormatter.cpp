@@ -3,7 +3,7 @@
 
 #include "NamesFile.h"
 
-#include "RecordCells.h"
+#include "output/RecordJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,13 +18,9 @@ QJsonArray Problems(const QList<NameProblem> &problems)
         QJsonObject object{{QLatin1String("rule"), problem.rule},
                            {QLatin1String("severity"), problem.severityName()},
                            {QLatin1String("message"), problem.message}};
-        const QStringList ids = problem.idTexts();
-        if (ids.size() == 4) {
-            object.insert(QLatin1String("platformID"), ids.at(0));
-            object.insert(QLatin1String("encodingID"), ids.at(1));
-            object.insert(QLatin1String("languageID"), ids.at(2));
-            object.insert(QLatin1String("nameID"), ids.at(3));
-        }
+        if (problem.hasIDs())
+            RecordJson::InsertIDs(object, problem.platformID, problem.encodingID, problem.languageID,
+                                  problem.nameID);
         array.append(object);
     }
     return array;
@@ -84,26 +80,8 @@ QByteArray JsonFormatter::Line(const NamesFile &file) const
     } else {
         QJsonArray fonts;
         for (const NameTable::Font &font : file.table.fonts()) {
-            QJsonArray records;
-            for (const NameRecord &line : font.records) {
-                const QStringList cells = RecordCells::Cells(line, mStyle.decode, mStyle.explain);
-                QJsonObject record{{QLatin1String("platformID"), cells.at(0)},
-                                   {QLatin1String("encodingID"), cells.at(1)},
-                                   {QLatin1String("languageID"), cells.at(2)},
-                                   {QLatin1String("nameID"), cells.at(3)},
-                                   {QLatin1String("value"), cells.at(RecordCells::kValue)}};
-                if (mStyle.explain) {
-                    const int m = RecordCells::kFirstMeaning;
-                    record.insert(QLatin1String("platformMeaning"), cells.at(m));
-                    record.insert(QLatin1String("encodingMeaning"), cells.at(m + 1));
-                    record.insert(QLatin1String("languageMeaning"), cells.at(m + 2));
-                    record.insert(QLatin1String("nameIDMeaning"), cells.at(m + 3));
-                }
-                records.append(record);
-            }
-            QJsonObject fontObject{{QLatin1String("index"), font.index},
-                                   {QLatin1String("fullName"), file.table.fullName(font.index, mStyle.decode)},
-                                   {QLatin1String("records"), records}};
+            QJsonObject fontObject = RecordJson::Font(font, mStyle.decode, mStyle.explain);
+            fontObject.insert(QLatin1String("fullName"), file.table.fullName(font.index, mStyle.decode));
             if (mStyle.problems)
                 fontObject.insert(QLatin1String("problems"), Problems(file.problems.value(font.index)));
             fonts.append(fontObject);

@@ -30,6 +30,9 @@ const char kDescription[] =
     "the text exactly; a file name that is no UTF-8 adds \"fileBytes\", its\n"
     "bytes in Base64.\n"
     "\n"
+    "IDs: the text output writes platform, encoding and language IDs in\n"
+    "hexadecimal and the name ID in decimal, as spot does (Windows English is\n"
+    "409); --json writes all four as integers and --csv in decimal (1033).\n"
     "With --diff OLD NEW, compares the name tables of two font files, or of\n"
     "the font files of two folders matched by their path below each folder,\n"
     "font by font by position in a collection. Records pair by platform,\n"
@@ -72,9 +75,14 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
                                   QStringLiteral("Print one JSON object per file per line (JSON Lines): "
                                                  "{\"file\", \"fonts\": [{\"index\", \"fullName\", \"records\"}]}, "
                                                  "or {\"file\", \"error\"} for a file without fonts."));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Print one CSV table (RFC 4180, UTF-8): the header "
+                                                "file,font,fullName,platformID,encodingID,languageID,nameID,value "
+                                                "and one row per record; with --check the header ends "
+                                                "severity,rule,message and there is one row per problem."));
     const QCommandLineOption raw(QStringLiteral("raw"),
-                                 QStringLiteral("Leave the escaped code points of Unicode and Windows "
-                                                "names and full names undecoded, as spot writes them."));
+                                 QStringLiteral("Leave every value and full name as spot writes it, "
+                                                "escapes and all, without decoding it."));
     const QCommandLineOption explain(QStringLiteral("explain"),
                                      QStringLiteral("Add what the platform, encoding, language and name IDs "
                                                     "mean: four more columns after the value, or the fields "
@@ -100,7 +108,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
                                                  "processors; fewer when the limit on open files, "
                                                  "ulimit -n, has no room for them)."),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, json, raw, explain, check, diff, jobs});
+    parser.addOptions({help, version, json, csv, raw, explain, check, diff, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
                                  QStringLiteral("PATH..."));
 
@@ -131,6 +139,9 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
     }
 
     options.json = parser.isSet(json);
+    options.csv = parser.isSet(csv);
+    if (options.json && options.csv)
+        return usageError(QStringLiteral("--json and --csv cannot be given together"));
     options.raw = parser.isSet(raw);
     options.explain = parser.isSet(explain);
     options.check = parser.isSet(check);
@@ -159,6 +170,9 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
     if (options.diff) {
         if (options.check || options.explain)
             return usageError(QStringLiteral("--diff prints changes only: neither --check nor --explain goes with it"));
+        // Rather than text a script would take for CSV.
+        if (options.csv)
+            return usageError(QStringLiteral("--diff writes text or --json, not --csv"));
         if (options.paths.size() != 2)
             return usageError(QStringLiteral("--diff compares two paths, OLD and NEW, not %1").arg(options.paths.size()));
         return options;

@@ -17,6 +17,7 @@ struct NamesOptions
     // As the system gave them: a path that is no UTF-8 keeps its bytes.
     QList<QByteArray> paths;
     bool json = false;
+    bool csv = false;
     bool raw = false;
     bool explain = false;
     bool check = false;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "TextFormatter.h"
 
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 #include "NamesFile.h"
 #include "OutputStream.h"
 #include "RecordCells.h"
+
+#include "output/TableExport.h"
 
 #include <QLocale>
 

@@ -6,7 +6,7 @@
 #include "BatchRunner.h"
 #include "DiffRunner.h"
 #include "DiffWalker.h"
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 #include "NamesOptions.h"
 #include "OpenFileLimit.h"
 #include "OutputStream.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "LineEscape.h"
+#include "output/LineEscape.h"
 
 namespace {
 
