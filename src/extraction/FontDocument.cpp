@@ -75,6 +75,9 @@ QString FontDocument::FileProblem(const QString &filePath)
         problem = qt_error_string(EISDIR);
     else if (!S_ISREG(info.st_mode))
         problem = kNotARegularFile();
+    // spot would call it no font at all, which says less than the truth.
+    else if (info.st_size == 0)
+        problem = kEmptyFile();
     ::close(fd);
     return problem;
 }
@@ -208,6 +211,12 @@ void FontDocument::Complete(const NameTable &table, const QString &failure)
 QString FontDocument::kNotARegularFile(const QString &languageCode)
 {
     return Localized::GetLocalizedString("FontDocument.kNotARegularFile", QStringLiteral("not a regular file"),
+                                         languageCode);
+}
+
+QString FontDocument::kEmptyFile(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("FontDocument.kEmptyFile", QStringLiteral("the file is empty"),
                                          languageCode);
 }
 
