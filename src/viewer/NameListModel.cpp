@@ -48,17 +48,21 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         {
-            // What the cell means first, then what is wrong with the record.
+            // What the cell means first, then what is wrong with the record;
+            // a screen reader is told the problems once per row, by the
+            // list's accessible cells, not by all five of them.
             QString note = mCellNote ? mCellNote(*this, index.row(), index.column()) : QString();
-            const QString &problems = mProblems.at(index.row());
-            if (!problems.isEmpty())
+            const QString &problems = mProblems.at(index.row()).text;
+            if (role == Qt::ToolTipRole && !problems.isEmpty())
                 note = note.isEmpty() ? problems : note + QLatin1Char('\n') + problems;
             return note.isEmpty() ? QVariant() : QVariant(note);
         }
     case kProblemRole: {
-        const QString &problems = mProblems.at(index.row());
+        const QString &problems = mProblems.at(index.row()).text;
         return problems.isEmpty() ? QVariant() : QVariant(problems);
     }
+    case kProblemIsErrorRole:
+        return mProblems.at(index.row()).error;
     default:
         return {};
     }
@@ -136,7 +140,7 @@ void NameListModel::Reorder(Less less)
     QVector<QString> cells(mCells.size());
     QVector<QString> tags(mTags.size());
     QVector<int> addedAs(mRowCount);
-    QVector<QString> problems(mProblems.size());
+    QVector<RowProblems> problems(mProblems.size());
     QVector<int> newRowOf(mRowCount);
     for (int row = 0; row < mRowCount; ++row) {
         const int from = positions.at(row);
@@ -265,16 +269,16 @@ void NameListModel::SetCellTextsOfColumn(int column, const QStringList &texts)
 
 QString NameListModel::RowProblemsAt(int row) const
 {
-    return IsCell(row, 0) ? mProblems.at(row) : QString();
+    return IsCell(row, 0) ? mProblems.at(row).text : QString();
 }
 
-void NameListModel::SetRowProblemsAt(int row, const QString &problems)
+void NameListModel::SetRowProblemsAt(int row, const QString &problems, bool error)
 {
     if (!IsCell(row, 0))
         return;
-    mProblems[row] = problems;
+    mProblems[row] = {problems, error && !problems.isEmpty()};
     Q_EMIT dataChanged(index(row, 0), index(row, mColumns - 1),
-                       {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kProblemRole});
+                       {Qt::ToolTipRole, kProblemRole, kProblemIsErrorRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const

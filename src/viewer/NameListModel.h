@@ -17,6 +17,8 @@ class NameListModel : public QAbstractTableModel
 public:
     // What a row's problems read as, for a view that marks such rows.
     static constexpr int kProblemRole = Qt::UserRole + 1;
+    // Whether one of them is an error rather than a warning, for the mark.
+    static constexpr int kProblemIsErrorRole = Qt::UserRole + 2;
 
     // The headings of the record list, one per field of a name record.
     static QStringList RecordHeadings();
@@ -60,11 +62,11 @@ public:
     // notification, so switching what a column shows costs one repaint.
     void SetCellTextsOfColumn(int column, const QStringList &texts);
 
-    // What is wrong with a row's record, for its tooltip, its accessible
-    // description and its mark; empty for a sound record. Travels with its
-    // row when the list is sorted.
+    // What is wrong with a row's record, for its tooltip, a screen reader
+    // and its mark, and whether it is an error or only warnings; empty for a
+    // sound record. Travels with its row when the list is sorted.
     QString RowProblemsAt(int row) const;
-    void SetRowProblemsAt(int row, const QString &problems);
+    void SetRowProblemsAt(int row, const QString &problems, bool error = false);
 
     Qt::Alignment ColumnAlignmentAt(int column) const;
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
@@ -86,7 +88,12 @@ private:
     QVector<int> mAddedAs; // per row, its place in the order of adding
     QVector<SortKey> mSortKeys; // per column; empty for text
     CellNote mCellNote;
-    QVector<QString> mProblems; // one per row
+    struct RowProblems
+    {
+        QString text;
+        bool error = false;
+    };
+    QVector<RowProblems> mProblems; // one per row
     int mRowCount = 0;
     int mLastAddedRow = -1;
 };

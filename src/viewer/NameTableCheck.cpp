@@ -3,13 +3,23 @@
 
 #include "extraction/NameTable.h"
 #include "names/NameChecker.h"
+#include "placement/CompanionPlacer.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
 #include "viewer/myListBox.h"
 
 #include <QMap>
+#include <QSet>
 #include <QScreen>
 #include <QTreeWidget>
+
+namespace {
+
+// Room for the severity, the four IDs and the start of a problem's sentence,
+// and a handful of problems.
+const QSize kSmallestProblemList(420, 200);
+
+} // namespace
 
 NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget *window)
     : QObject(window)
@@ -31,13 +41,18 @@ void NameTableCheck::CheckNameTable(int font, const QStringList &lines, const QL
             model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
     }
     QMap<int, QStringList> texts;
+    QSet<int> withError;
     for (const NameProblem &problem : std::as_const(mProblems)) {
-        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size())
+        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size()) {
             texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
+            if (problem.severity == NameProblem::Severity::Error)
+                withError.insert(problem.recordIndex);
+        }
     }
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         if (rowOfLine.at(it.key()) >= 0)
-            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')));
+            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')),
+                                    withError.contains(it.key()));
     }
     ShowProblemsInDialog();
 }
@@ -60,17 +75,45 @@ void NameTableCheck::ShowProblemsInDialog()
 
 void NameTableCheck::SelectRecord(int recordIndex)
 {
-    if (recordIndex < 0)
+    // A problem of the font as a whole, or of a record it lacks, has no row:
+    // the record of the problem chosen before must not stay selected as if
+    // it were this one's.
+    if (recordIndex < 0) {
+        mList->clearSelection();
         return;
+    }
     const QString tag = QString::number(recordIndex);
     const int last = mList->LastRowIndex();
     for (int row = 0; row <= last; ++row) {
         if (mList->CellTagAt(row, 0) == tag) {
-            // A record the find text hides cannot be selected.
-            mList->SelectRecordAt(row);
+            // A record the find text hides cannot be selected, and no other
+            // stays selected in its place.
+            if (!mList->SelectRecordAt(row))
+                mList->clearSelection();
             return;
         }
     }
+    mList->clearSelection();
+}
+
+void NameTableCheck::PlaceProblemList()
+{
+    const QScreen *screen = mWindow->screen();
+    if (!screen)
+        return;
+    // Beside the window, or smaller, so the record a problem selects is in
+    // sight, also on a screen scaled so far that the two hardly fit. The
+    // list's own frame is not drawn yet: the window's stands in for it.
+    const QRect frame = mWindow->frameGeometry();
+    const QRect inner = mWindow->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize smallest = mProblemsDialog->minimumSizeHint().expandedTo(kSmallestProblemList);
+    const QRect box = CompanionPlacer::Place(screen->availableGeometry(), frame,
+                                             mProblemsDialog->size().grownBy(margins),
+                                             smallest.grownBy(margins));
+    mProblemsDialog->resize(box.size().shrunkBy(margins));
+    mProblemsDialog->move(box.topLeft());
 }
 
 void NameTableCheck::ShowProblemList()
@@ -85,17 +128,7 @@ void NameTableCheck::ShowProblemList()
             mWindow->activateWindow();
             mList->setFocus(Qt::OtherFocusReason);
         });
-        // Below or beside the window where the screen has room, so the
-        // record a problem selects is in sight.
-        if (const QScreen *screen = mWindow->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QRect frame = mWindow->frameGeometry();
-            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
-            if (!area.contains(box))
-                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
-            if (area.contains(box))
-                mProblemsDialog->move(box.topLeft());
-        }
+        PlaceProblemList();
     }
     ShowProblemsInDialog();
     mProblemsDialog->show();

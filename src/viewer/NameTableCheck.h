@@ -33,6 +33,7 @@ public:
 
 private:
     void ShowProblemsInDialog();
+    void PlaceProblemList();
     void SelectRecord(int recordIndex);
 
     const NameTable *mTable;

@@ -81,6 +81,8 @@ myListBox::myListBox(QWidget *parent)
     // No sort column until a heading is clicked.
     mHeader->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
+    // The headings say which one sorts the list, and in which direction.
+    connect(mHeader, &QHeaderView::sortIndicatorChanged, this, &myListBox::TellScreenReaderSortChanged);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &myListBox::SelectionChanged);
@@ -229,7 +231,19 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
         mHeader->setSortIndicator(column, order);
     }
     mHeader->viewport()->update();
+    TellScreenReaderSortChanged();
     mModel->sort(column, order);
+}
+
+void myListBox::TellScreenReaderSortChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    for (int column = 0; column < mModel->columnCount(); ++column) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        event.setChild(RecordTableAccessible::ChildIndex(this, -1, column));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int myListBox::SortColumn() const

@@ -93,6 +93,7 @@ protected:
 private:
     void NotifyIfSelectionDropped(bool hadSelection);
     void TellScreenReader(QAccessible::Event what, const QModelIndex &cell);
+    void TellScreenReaderSortChanged();
 
     QModelIndex ViewIndexOf(int row, int column) const;
 
