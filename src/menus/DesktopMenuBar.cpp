@@ -122,8 +122,47 @@ bool DesktopMenuBar::HasShortcut(const QKeySequence &keys) const
     return false;
 }
 
+bool DesktopMenuBar::OpenFirstMenu()
+{
+    // Only a bar drawn in its own, active window: a global menu bar is the
+    // desktop's to open, and a dialog keeps its keys.
+    if (!isVisible() || window() != QApplication::activeWindow()
+        || QApplication::activePopupWidget())
+        return false;
+    // As Alt, then Down, would: the bar takes the keys and gives them back
+    // to the widget that had them once its menus close, and the items act
+    // on that widget meanwhile.
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(focus, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(focus, &altUp);
+    if (hasFocus() && activeAction()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(this, &down);
+        return true;
+    }
+    // A style without Alt navigation: the first menu opens all the same.
+    const QList<QAction *> menus = actions();
+    for (QAction *menu : menus) {
+        if (menu->isVisible() && menu->isEnabled() && menu->menu()) {
+            setActiveAction(menu);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DesktopMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // F10 opens the first menu, as in the desktop's own applications; a
+    // keyboard user reaches the menus without Alt and a mnemonic.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() == Qt::Key_F10 && !(keyEvent->modifiers() & ~Qt::KeypadModifier)
+            && OpenFirstMenu())
+            return true;
+    }
     // Shortcuts are matched right after this event, so a key equivalent never
     // acts on the enabled state of the last time a menu was opened.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -9,7 +9,8 @@ class QMenu;
 // state before the user can act on them: whenever one of its menus is about
 // to show, whenever the focus widget changes, and before one of its
 // shortcuts is matched. A refresh enables the auto-enabled items, lets every
-// item of the tree react, then raises MenuBarSelected.
+// item of the tree react, then raises MenuBarSelected. F10 opens its first
+// menu.
 class DesktopMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -43,6 +44,9 @@ protected:
 
 private:
     bool HasShortcut(const QKeySequence &keys) const;
+    // Opens the bar's first menu from the keyboard; false when the bar is
+    // not the one to answer (hidden, global, or its window not active).
+    bool OpenFirstMenu();
 
     bool mRefreshing = false;
 };

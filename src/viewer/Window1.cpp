@@ -373,12 +373,22 @@ void Window1::Closing()
     mDocument->cancel();
     SetBusy(false);
 
+    // A zoomed or full-screen window keeps the rectangle it had before: that
+    // is the one the user chose, and the next start has no zoom to undo.
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect();
     QList<qint64> &ltwh = Preferences::pWindowLTWH;
     ltwh.resize(4);
-    ltwh[0] = Left();
-    ltwh[1] = Top();
-    ltwh[2] = Width();
-    ltwh[3] = Height();
+    if (normal.isValid()) {
+        ltwh[0] = normal.x();
+        ltwh[1] = normal.y();
+        ltwh[2] = normal.width();
+        ltwh[3] = normal.height() - MenuBarHeight();
+    } else {
+        ltwh[0] = Left();
+        ltwh[1] = Top();
+        ltwh[2] = Width();
+        ltwh[3] = Height();
+    }
 }
 
 void Window1::Restored()
@@ -441,6 +451,10 @@ void Window1::ShowInWindow(const QString &file)
         mPopupMenu1->addItems(dicNameTable.labels());
         mPopupMenu1->setCurrentIndex(0);
     }
+    mPopupMenu1->setEnabled(mPopupMenu1->count() > 0);
+    // Check Name Table… has a font to check again, in a menu shown before
+    // any other refresh too.
+    MainMenuBar::Instance()->Refresh();
     PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
 
     const int n = dicNameTable.count();
@@ -543,6 +557,9 @@ void Window1::MenuBarSelected()
     const bool selected = mListBox1->SelectedRowIndex() > -1;
     if (QAction *item = EditCopyNameValue())
         item->setEnabled(selected);
+    // With no font shown there is no name table to check.
+    if (QAction *item = MenuItem(QStringLiteral("EditCheckNameTable")); item && mPopupMenu1->count() == 0)
+        item->setEnabled(false);
     // Copy copies a record only from the list; elsewhere it is the focused
     // field's own copy, or nothing.
     if (QAction *item = EditCopy()) {
@@ -681,6 +698,8 @@ bool Window1::_FileOpen_Action()
 void Window1::Reset()
 {
     mPopupMenu1->clear();
+    // Nothing to choose from until a file shows a font.
+    mPopupMenu1->setEnabled(false);
     mListBox1->RemoveAllRows();
     mNameCheck->Clear();
     mLabel1->setText(QString());
