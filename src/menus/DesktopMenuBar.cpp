@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QMenuBar> &ApplicationMenuBarPointer()
@@ -75,6 +77,9 @@ QMenu *DesktopMenuBar::AddMenu(const QString &name, const QString &text)
     menu->menuAction()->setObjectName(name);
     addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &DesktopMenuBar::Refresh);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, &DesktopMenuBar::GiveKeysBack, Qt::QueuedConnection);
+    });
     return menu;
 }
 
@@ -126,31 +131,33 @@ bool DesktopMenuBar::OpenFirstMenu()
 {
     // Only a bar drawn in its own, active window: a global menu bar is the
     // desktop's to open, and a dialog keeps its keys.
-    if (!isVisible() || window() != QApplication::activeWindow()
-        || QApplication::activePopupWidget())
+    if (!isVisible() || window() != QApplication::activeWindow() || QApplication::activePopupWidget())
         return false;
-    // As Alt, then Down, would: the bar takes the keys and gives them back
-    // to the widget that had them once its menus close, and the items act
-    // on that widget meanwhile.
-    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : window();
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QApplication::sendEvent(focus, &altDown);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::sendEvent(focus, &altUp);
-    if (hasFocus() && activeAction()) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QApplication::sendEvent(this, &down);
-        return true;
-    }
-    // A style without Alt navigation: the first menu opens all the same.
     const QList<QAction *> menus = actions();
-    for (QAction *menu : menus) {
-        if (menu->isVisible() && menu->isEnabled() && menu->menu()) {
-            setActiveAction(menu);
-            return true;
-        }
-    }
-    return false;
+    const auto first = std::find_if(menus.cbegin(), menus.cend(), [](const QAction *menu) {
+        return menu->isVisible() && menu->isEnabled() && menu->menu();
+    });
+    if (first == menus.cend())
+        return false;
+    // As Alt does: the bar takes the keys, so that the items act on the
+    // widget that had them, which gets them back once the menus close.
+    mKeysBefore = QApplication::focusWidget();
+    setFocus(Qt::MenuBarFocusReason);
+    setActiveAction(*first);
+    return true;
+}
+
+void DesktopMenuBar::GiveKeysBack()
+{
+    // Moving from one menu to the next opens another at once; an item that
+    // took the keys elsewhere (Find) keeps them there.
+    const QWidget *focus = QApplication::focusWidget();
+    if (QApplication::activePopupWidget() || (focus && focus != this))
+        return;
+    setActiveAction(nullptr);
+    if (mKeysBefore)
+        mKeysBefore->setFocus(Qt::MenuBarFocusReason);
+    mKeysBefore = nullptr;
 }
 
 bool DesktopMenuBar::eventFilter(QObject *watched, QEvent *event)

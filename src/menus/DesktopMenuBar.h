@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPointer>
 
 class QMenu;
 
@@ -47,6 +48,9 @@ private:
     // Opens the bar's first menu from the keyboard; false when the bar is
     // not the one to answer (hidden, global, or its window not active).
     bool OpenFirstMenu();
+    void GiveKeysBack();
 
     bool mRefreshing = false;
+    // The widget that had the keys before F10 gave them to the bar.
+    QPointer<QWidget> mKeysBefore;
 };

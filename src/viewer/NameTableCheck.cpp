@@ -16,8 +16,8 @@
 namespace {
 
 // Room for the severity, the four IDs and the start of a problem's sentence,
-// and a handful of problems.
-const QSize kSmallestProblemList(420, 200);
+// and two or three problems.
+const QSize kSmallestProblemList(420, 150);
 
 } // namespace
 

@@ -955,6 +955,10 @@ void tst_Window::tabGoesRoundTheControls()
     QList<QWidget *> order{window->PopupMenu1(), window->CheckBoxDecodeUnicode(), window->ListBox1()};
     if (backwards)
         order = {window->CheckBoxDecodeUnicode(), window->PopupMenu1(), window->ListBox1()};
+    // An empty popup has nothing to choose and is passed over.
+    QCOMPARE(window->PopupMenu1()->isEnabled(), !font.isEmpty());
+    if (font.isEmpty())
+        order.removeAll(window->PopupMenu1());
     for (QWidget *expected : std::as_const(order)) {
         if (backwards)
             QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1408,10 +1412,12 @@ void tst_Window::f10OpensTheMenus()
     QTest::keyClick(menu, Qt::Key_Right);
     QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("EditMenu"));
     QVERIFY(window->EditCopy()->isEnabled());
+    // Escape closes the menu and gives the keys back to the list (the
+    // window's focus: without a window manager the window may wait for its
+    // activation to have it again).
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTest::keyClick(Focus(), Qt::Key_Escape);
-    QTRY_COMPARE(Focus(), static_cast<QWidget *>(window->ListBox1()));
+    QTRY_COMPARE(window->focusWidget(), static_cast<QWidget *>(window->ListBox1()));
 }
 
 void tst_Window::findKeepsItsTextForAnotherFont()
