@@ -25,7 +25,7 @@
     </message>
     <message id="LocalizedMenu.kCopy_Name_value">
         <source>Copy - &amp;Name value</source>
-        <translation>コピー - Name value(&amp;N)</translation>
+        <translation>コピー - 名前の値(&amp;N)</translation>
     </message>
     <message id="LocalizedMenu.kPaste">
         <source>&amp;Paste</source>
@@ -231,11 +231,11 @@
     </message>
     <message id="Window1.kOneFont">
         <source>1 font</source>
-        <translation>1 フォント</translation>
+        <translation>フォント 1 個</translation>
     </message>
     <message id="Window1.kIncludesFonts">
         <source>Includes %1 fonts</source>
-        <translation>%1 フォントを含む</translation>
+        <translation>フォント %1 個</translation>
     </message>
     <message id="Window1.kDropHint">
         <source>Drop a font file here, or choose %1 ▸ %2</source>
@@ -411,7 +411,7 @@
     </message>
     <message id="NameChecker.kMissingWindowsEnglish">
         <source>Name ID %1 (%2) is missing for Windows, Unicode BMP, English (United States).</source>
-        <translation>Windows、Unicode BMP、英語 (米国) の名前 ID %1 (%2) がありません。</translation>
+        <translation>Windows、Unicode BMP、英語 (アメリカ合衆国) の名前 ID %1 (%2) がありません。</translation>
     </message>
     <message id="NameChecker.kSubfamilyStyle">
         <source>The Windows subfamily name “%1” is not Regular, Italic, Bold or Bold Italic; other styles belong in name IDs 16 and 17.</source>
@@ -833,6 +833,118 @@
     <message id="CommandLine.kFontArgument">
         <source>A font file to open, as if dropped on the window.</source>
         <translation>開くフォントファイル。ウインドウにドロップしたときと同じように読み込みます。</translation>
+    </message>
+    <message id="SpotRunner.kTruncated">
+        <source>the font is cut short: the file ends before its tables do</source>
+        <translation>フォントが途中で切れています（テーブルの途中でファイルが終わっています）</translation>
+    </message>
+    <message id="FontDocument.kEmptyFile">
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message id="RecordCellAccessible.kSortedAscending">
+        <source>Sorted in ascending order</source>
+        <translation>昇順で並べ替え済み</translation>
+    </message>
+    <message id="RecordCellAccessible.kSortedDescending">
+        <source>Sorted in descending order</source>
+        <translation>降順で並べ替え済み</translation>
+    </message>
+    <message id="FindBar.kClearFind">
+        <source>Clear Find</source>
+        <translation>検索文字列を消去</translation>
+    </message>
+    <message id="NameMeanings.kNamesLanguage">
+        <source>(code of the language the names of languages and regions are shown in; none for the registries' English names)</source>
+        <translation>ja</translation>
+    </message>
+    <message id="NamesOptions.kDescription">
+        <source>Prints the name records of every font in the font files given, and of
+every *.ttf, *.otf, *.ttc and *.otc file found in the folders given
+(searched in name order; links to folders are not followed).
+
+Text output: one line per record, with the font's full name, platform ID,
+encoding ID, language ID, name ID and name value separated by tabs
+(backslash, tab and line breaks written as \\ \t \n \r). When several
+files can be printed (several paths or a folder), each line starts with the
+file's path and a tab. Files are printed in the order of the paths and of
+the folder search, whatever --jobs is.
+
+Exit status: 0 when every file gave a font, 1 when some did not (each
+reason on standard error), or with --check when a font breaks a rule
+whose severity is "error", or when standard output cannot be written;
+2 for a usage error; 128 + N when ended by signal N.</source>
+        <translation>指定したフォントファイルのすべてのフォントと、指定したフォルダーで見つかった
+すべての *.ttf、*.otf、*.ttc、*.otc ファイルの name レコードを出力します
+（フォルダーは名前順に探し、フォルダーへのリンクはたどりません）。
+
+テキスト出力: 1 レコードにつき 1 行で、フォントのフルネーム、プラットフォーム ID、
+エンコーディング ID、言語 ID、名前 ID、名前の値をタブで区切ります
+（バックスラッシュ、タブ、改行は \\ \t \n \r と書きます）。複数のファイルを
+出力しうるとき（パスが複数あるか、フォルダーを指定したとき）は、各行の先頭に
+ファイルのパスとタブが付きます。ファイルは --jobs にかかわらず、パスの順と
+フォルダーを探した順に出力します。
+
+終了ステータス: すべてのファイルからフォントが得られたときは 0、得られない
+ファイルがあったとき（理由はそれぞれ標準エラー出力へ）、--check で重大度が
+"error" の規則に反するフォントがあったとき、または標準出力に書き込めないときは 1、
+使い方の誤りは 2、シグナル N で終了したときは 128 + N です。</translation>
+    </message>
+    <message id="NamesOptions.kHelp">
+        <source>Print this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message id="NamesOptions.kVersion">
+        <source>Print the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message id="NamesOptions.kJson">
+        <source>Print one JSON object per file per line (JSON Lines): {"file", "fonts": [{"index", "fullName", "records"}]}, or {"file", "error"} for a file without fonts.</source>
+        <translation>1 ファイルにつき 1 行の JSON オブジェクトを出力します（JSON Lines）: {"file", "fonts": [{"index", "fullName", "records"}]}、フォントのないファイルは {"file", "error"}。</translation>
+    </message>
+    <message id="NamesOptions.kRaw">
+        <source>Leave the escaped code points of Unicode and Windows names undecoded, as spot writes them.</source>
+        <translation>Unicode と Windows の名前のエスケープされたコードポイントをデコードせず、spot が書いたとおりに出力します。</translation>
+    </message>
+    <message id="NamesOptions.kExplain">
+        <source>Add what the platform, encoding, language and name IDs mean: four more columns after the value, or the fields platformMeaning, encodingMeaning, languageMeaning and nameIDMeaning.</source>
+        <translation>プラットフォーム、エンコーディング、言語、名前の各 ID の意味を加えます: 値の後ろに 4 列、または platformMeaning、encodingMeaning、languageMeaning、nameIDMeaning の各フィールド。</translation>
+    </message>
+    <message id="NamesOptions.kCheck">
+        <source>Check each font against the name table's rules and print one line per problem instead of the records: file, font, platform, encoding, language and name ID, severity, message; with --json each font gains "problems".</source>
+        <translation>各フォントを name テーブルの規則で検査し、レコードの代わりに問題ごとに 1 行を出力します: ファイル、フォント、プラットフォーム・エンコーディング・言語・名前の各 ID、重大度、メッセージ。--json では各フォントに "problems" が加わります。</translation>
+    </message>
+    <message id="NamesOptions.kJobs">
+        <source>Run up to N spots at once (default: the number of processors).</source>
+        <translation>spot を同時に最大 N 個実行します（既定: プロセッサーの数）。</translation>
+    </message>
+    <message id="NamesOptions.kPath">
+        <source>A font file or a folder of fonts.</source>
+        <translation>フォントファイル、またはフォントのフォルダー。</translation>
+    </message>
+    <message id="NamesOptions.kJobsRange">
+        <source>--jobs takes a number from 1 to %1, not "%2"</source>
+        <translation>--jobs には 1 から %1 までの数を指定してください（"%2" は使えません）</translation>
+    </message>
+    <message id="NamesOptions.kNoPath">
+        <source>no font file or folder given</source>
+        <translation>フォントファイルもフォルダーも指定されていません</translation>
+    </message>
+    <message id="NamesOptions.kTryHelp">
+        <source>Try "quorvane-names --help" for more.</source>
+        <translation>詳しくは "quorvane-names --help" を実行してください。</translation>
+    </message>
+    <message id="NamesOptions.kStandardOutput">
+        <source>standard output</source>
+        <translation>標準出力</translation>
+    </message>
+    <message id="CommandLine.kHelpOption">
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message id="CommandLine.kHelpAllOption">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションも含めたヘルプを表示します。</translation>
     </message>
 
 </context>

@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
-#include "menus/Translations.h"
+#include "common/Translations.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>

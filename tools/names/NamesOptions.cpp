@@ -1,28 +1,42 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NamesOptions.h"
 
+#include "common/Localized.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
 // help2man turns this into the manual page, so it says everything a script
-// writer needs: the shapes of the output and the exit statuses.
-const char kDescription[] =
-    "Prints the name records of every font in the font files given, and of\n"
-    "every *.ttf, *.otf, *.ttc and *.otc file found in the folders given\n"
-    "(searched in name order; links to folders are not followed).\n"
-    "\n"
-    "Text output: one line per record, with the font's full name, platform ID,\n"
-    "encoding ID, language ID, name ID and name value separated by tabs\n"
-    "(backslash, tab and line breaks written as \\\\ \\t \\n \\r). When several\n"
-    "files can be printed (several paths or a folder), each line starts with the\n"
-    "file's path and a tab. Files are printed in the order of the paths and of\n"
-    "the folder search, whatever --jobs is.\n"
-    "\n"
-    "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
-    "reason on standard error), or with --check when a font breaks a rule\n"
-    "whose severity is \"error\", or when standard output cannot be written;\n"
-    "2 for a usage error; 128 + N when ended by signal N.";
+// writer needs: the shapes of the output and the exit statuses. The page is
+// made in English; under another locale the help speaks its language.
+QString kDescription()
+{
+    return Localized::GetLocalizedString(
+        QT_TRID_NOOP("NamesOptions.kDescription"),
+        QStringLiteral(
+            "Prints the name records of every font in the font files given, and of\n"
+            "every *.ttf, *.otf, *.ttc and *.otc file found in the folders given\n"
+            "(searched in name order; links to folders are not followed).\n"
+            "\n"
+            "Text output: one line per record, with the font's full name, platform ID,\n"
+            "encoding ID, language ID, name ID and name value separated by tabs\n"
+            "(backslash, tab and line breaks written as \\\\ \\t \\n \\r). When several\n"
+            "files can be printed (several paths or a folder), each line starts with the\n"
+            "file's path and a tab. Files are printed in the order of the paths and of\n"
+            "the folder search, whatever --jobs is.\n"
+            "\n"
+            "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
+            "reason on standard error), or with --check when a font breaks a rule\n"
+            "whose severity is \"error\", or when standard output cannot be written;\n"
+            "2 for a usage error; 128 + N when ended by signal N."));
+}
+
+QString Text(const char *id, const char *english)
+{
+    return Localized::GetLocalizedString(id, QString::fromUtf8(english));
+}
 
 constexpr int kMostJobs = 256;
 
@@ -32,33 +46,39 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
 {
     NamesOptions options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    parser.setApplicationDescription(kDescription());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Print the version and exit."));
+                                  Text(QT_TRID_NOOP("NamesOptions.kHelp"), "Print this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     Text(QT_TRID_NOOP("NamesOptions.kVersion"), "Print the version and exit."));
     const QCommandLineOption json(QStringLiteral("json"),
-                                  QStringLiteral("Print one JSON object per file per line (JSON Lines): "
-                                                 "{\"file\", \"fonts\": [{\"index\", \"fullName\", \"records\"}]}, "
-                                                 "or {\"file\", \"error\"} for a file without fonts."));
+                                  Text(QT_TRID_NOOP("NamesOptions.kJson"),
+                                       "Print one JSON object per file per line (JSON Lines): "
+                                       "{\"file\", \"fonts\": [{\"index\", \"fullName\", \"records\"}]}, "
+                                       "or {\"file\", \"error\"} for a file without fonts."));
     const QCommandLineOption raw(QStringLiteral("raw"),
-                                 QStringLiteral("Leave the escaped code points of Unicode and Windows "
-                                                "names undecoded, as spot writes them."));
+                                 Text(QT_TRID_NOOP("NamesOptions.kRaw"),
+                                      "Leave the escaped code points of Unicode and Windows "
+                                      "names undecoded, as spot writes them."));
     const QCommandLineOption explain(QStringLiteral("explain"),
-                                     QStringLiteral("Add what the platform, encoding, language and name IDs "
-                                                    "mean: four more columns after the value, or the fields "
-                                                    "platformMeaning, encodingMeaning, languageMeaning and "
-                                                    "nameIDMeaning."));
+                                     Text(QT_TRID_NOOP("NamesOptions.kExplain"),
+                                          "Add what the platform, encoding, language and name IDs "
+                                          "mean: four more columns after the value, or the fields "
+                                          "platformMeaning, encodingMeaning, languageMeaning and "
+                                          "nameIDMeaning."));
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Check each font against the name table's rules and print "
-                                                  "one line per problem instead of the records: file, font, "
-                                                  "platform, encoding, language and name ID, severity, message; "
-                                                  "with --json each font gains \"problems\"."));
+                                   Text(QT_TRID_NOOP("NamesOptions.kCheck"),
+                                        "Check each font against the name table's rules and print "
+                                        "one line per problem instead of the records: file, font, "
+                                        "platform, encoding, language and name ID, severity, message; "
+                                        "with --json each font gains \"problems\"."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
-                                  QStringLiteral("Run up to N spots at once (default: the number of "
-                                                 "processors)."),
+                                  Text(QT_TRID_NOOP("NamesOptions.kJobs"),
+                                       "Run up to N spots at once (default: the number of processors)."),
                                   QStringLiteral("N"));
     parser.addOptions({help, version, json, raw, explain, check, jobs});
-    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("A font file or a folder of fonts."),
+    parser.addPositionalArgument(QStringLiteral("PATH"),
+                                 Text(QT_TRID_NOOP("NamesOptions.kPath"), "A font file or a folder of fonts."),
                                  QStringLiteral("PATH..."));
 
     const auto usageError = [&options](const QString &message) {
@@ -74,11 +94,15 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
     if (parser.isSet(help)) {
         options.action = Action::Help;
         // The usage line names the program as it was started; the manual
-        // page and every reader want its one name.
+        // page and every reader want its one name, in whatever words the
+        // locale's usage line has around it.
         options.message = parser.helpText();
-        const qsizetype usageEnd = options.message.indexOf(QLatin1String(" [options]"));
-        if (options.message.startsWith(QLatin1String("Usage: ")) && usageEnd > 0)
-            options.message.replace(7, usageEnd - 7, QStringLiteral("quorvane-names"));
+        const QStringList programArguments = QCoreApplication::arguments();
+        const QString started = programArguments.isEmpty() ? forParser.constFirst() : programArguments.constFirst();
+        const qsizetype lineEnd = options.message.indexOf(QLatin1Char('\n'));
+        const qsizetype at = started.isEmpty() ? -1 : options.message.indexOf(started);
+        if (at >= 0 && (lineEnd < 0 || at < lineEnd))
+            options.message.replace(at, started.size(), QStringLiteral("quorvane-names"));
         return options;
     }
     if (parser.isSet(version)) {
@@ -96,18 +120,29 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
         bool ok = false;
         const int value = parser.value(jobs).toInt(&ok);
         if (!ok || value < 1 || value > kMostJobs)
-            return usageError(QStringLiteral("--jobs takes a number from 1 to %1, not \"%2\"")
+            return usageError(Text(QT_TRID_NOOP("NamesOptions.kJobsRange"),
+                                   "--jobs takes a number from 1 to %1, not \"%2\"")
                                   .arg(kMostJobs)
                                   .arg(parser.value(jobs)));
         options.jobs = value;
     }
     options.paths = parser.positionalArguments();
     if (options.paths.isEmpty())
-        return usageError(QStringLiteral("no font file or folder given"));
+        return usageError(Text(QT_TRID_NOOP("NamesOptions.kNoPath"), "no font file or folder given"));
     return options;
 }
 
 QString NamesOptions::VersionText()
 {
     return QStringLiteral("quorvane-names " QUORVANE_VERSION);
+}
+
+QString NamesOptions::kTryHelp()
+{
+    return Text(QT_TRID_NOOP("NamesOptions.kTryHelp"), "Try \"quorvane-names --help\" for more.");
+}
+
+QString NamesOptions::kStandardOutput()
+{
+    return Text(QT_TRID_NOOP("NamesOptions.kStandardOutput"), "standard output");
 }

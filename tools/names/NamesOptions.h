@@ -21,4 +21,9 @@ struct NamesOptions
 
     static NamesOptions Parse(const QStringList &arguments, int defaultJobs);
     static QString VersionText();
+
+    // The tool's own words around a message: the hint after a usage error,
+    // and the name of the output a failed write went to.
+    static QString kTryHelp();
+    static QString kStandardOutput();
 };

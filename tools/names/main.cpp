@@ -8,6 +8,7 @@
 #include "OutputStream.h"
 
 #include "common/TerminationSignals.h"
+#include "common/Translations.h"
 #include "extraction/AFDKO.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-names"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    // The window's translations: the help, the reasons and the name check's
+    // messages in the user's language.
+    Translations::Install();
 
     OutputStream out(STDOUT_FILENO);
     OutputStream err(STDERR_FILENO, 0);
@@ -30,12 +34,12 @@ int main(int argc, char *argv[])
     case NamesOptions::Action::Version:
         out.WriteText(options.message + QLatin1Char('\n'));
         if (!out.Flush()) {
-            err.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(out.Error()));
+            err.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(NamesOptions::kStandardOutput(), out.Error()));
             return 1;
         }
         return 0;
     case NamesOptions::Action::UsageError:
-        err.WriteText(QStringLiteral("quorvane-names: %1\nTry \"quorvane-names --help\" for more.\n").arg(options.message));
+        err.WriteText(QStringLiteral("quorvane-names: %1\n%2\n").arg(options.message, NamesOptions::kTryHelp()));
         return 2;
     case NamesOptions::Action::Run:
         break;
