@@ -27,7 +27,7 @@ namespace {
 NameTable Parse(const QByteArray &dump)
 {
     NameTable table;
-    NameDumpParser::Parse(QString::fromUtf8(dump), table);
+    NameDumpParser::Parse(QByteArrayView(dump), table);
     return table;
 }
 
@@ -55,8 +55,7 @@ qint64 FontDocument::spotProcessId() const
 
 QString FontDocument::value(int font, int record, bool decode) const
 {
-    const QString line = mTable.font(font).lines.value(record);
-    return NameRecord::FromLine(line).shownValue(decode);
+    return mTable.font(font).records.value(record).shownValue(decode);
 }
 
 QString FontDocument::FileProblem(const QString &filePath)

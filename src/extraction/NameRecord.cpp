@@ -2,15 +2,23 @@
 #include "NameRecord.h"
 
 #include "DecodeUnicode.h"
-#include "NameTable.h"
 
 #include <limits>
 
 namespace {
 
-int Digit(QChar c, int base)
+char16_t Unit(QChar c)
 {
-    const char16_t u = c.unicode();
+    return c.unicode();
+}
+
+char16_t Unit(char c)
+{
+    return uchar(c);
+}
+
+int Digit(char16_t u, int base)
+{
     int digit = -1;
     if (u >= '0' && u <= '9')
         digit = u - '0';
@@ -21,14 +29,15 @@ int Digit(QChar c, int base)
     return digit < base ? digit : -1;
 }
 
-int ReadID(QStringView text, int base)
+template <typename View>
+int ReadID(View text, int base)
 {
     text = text.trimmed();
     if (text.isEmpty())
         return NameRecord::kNoID;
     qint64 value = 0;
-    for (const QChar c : text) {
-        const int digit = Digit(c, base);
+    for (const auto c : text) {
+        const int digit = Digit(Unit(c), base);
         if (digit < 0)
             return NameRecord::kNoID;
         value = value * base + digit;
@@ -40,6 +49,18 @@ int ReadID(QStringView text, int base)
 
 } // namespace
 
+NameRecord::NameRecord(int platformID, int encodingID, int languageID, int nameID, QByteArray written,
+                       int byteLength, int position)
+    : mWritten(std::move(written))
+    , mPlatformID(platformID)
+    , mEncodingID(encodingID)
+    , mLanguageID(languageID)
+    , mNameID(nameID)
+    , mByteLength(byteLength)
+    , mPosition(position)
+{
+}
+
 int NameRecord::HexID(QStringView text)
 {
     return ReadID(text, 16);
@@ -50,17 +71,42 @@ int NameRecord::DecimalID(QStringView text)
     return ReadID(text, 10);
 }
 
-NameRecord NameRecord::FromLine(const QString &line)
+int NameRecord::HexID(QByteArrayView text)
 {
-    NameRecord record;
-    record.mFields = NameTable::Fields(line);
-    if (!record.isValid())
-        return record;
-    record.mPlatformID = HexID(record.mFields.at(0));
-    record.mEncodingID = HexID(record.mFields.at(1));
-    record.mLanguageID = HexID(record.mFields.at(2));
-    record.mNameID = DecimalID(record.mFields.at(3));
-    return record;
+    return ReadID(text, 16);
+}
+
+int NameRecord::DecimalID(QByteArrayView text)
+{
+    return ReadID(text, 10);
+}
+
+int NameRecord::id(int field) const
+{
+    switch (field) {
+    case kPlatform:
+        return mPlatformID;
+    case kEncoding:
+        return mEncodingID;
+    case kLanguage:
+        return mLanguageID;
+    case kNameID:
+        return mNameID;
+    default:
+        return kNoID;
+    }
+}
+
+QString NameRecord::IDText(int field, int id)
+{
+    if (id < 0 || field < kPlatform || field > kNameID)
+        return QString();
+    return QString::number(id, field == kNameID ? 10 : 16);
+}
+
+QStringList NameRecord::fields(const QString &value) const
+{
+    return {idText(kPlatform), idText(kEncoding), idText(kLanguage), idText(kNameID), value};
 }
 
 QString NameRecord::ShownValue(int platformID, const QString &raw, bool decode)

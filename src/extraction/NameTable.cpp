@@ -11,9 +11,9 @@ const NameTable::Font &NameTable::font(int index) const
     return index >= 0 && index < mFonts.size() ? mFonts.at(index) : none;
 }
 
-void NameTable::append(const QString &fullName, const QStringList &lines)
+void NameTable::append(const QString &fullName, const QList<NameRecord> &records)
 {
-    mFonts.append(Font{int(mFonts.size()), fullName, lines});
+    mFonts.append(Font{int(mFonts.size()), fullName, records});
 }
 
 QString NameTable::label(int index) const
@@ -42,23 +42,6 @@ QStringList NameTable::labels() const
         seen.insert(font.fullName);
     }
     return out;
-}
-
-QStringList NameTable::Fields(const QString &line)
-{
-    const QChar tab = QLatin1Char('\t');
-    if (line.count(tab) != 4)
-        return {};
-    QStringList fields;
-    fields.reserve(5);
-    qsizetype start = 0;
-    for (int i = 0; i < 4; ++i) {
-        const qsizetype end = line.indexOf(tab, start);
-        fields.append(line.mid(start, end - start));
-        start = end + 1;
-    }
-    fields.append(line.mid(start));
-    return fields;
 }
 
 QString NameTable::kFontWithoutFullName(const QString &languageCode)

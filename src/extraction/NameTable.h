@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "NameRecord.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The fonts of one file, every one of them in file order, each with its name
-// record lines (five tab-joined fields each). A collection may well hold two
+// records. A collection may well hold two
 // fonts of one full name, or a font with none: each keeps its own place and
 // records, so no font is ever out of reach.
 class NameTable
@@ -16,7 +18,7 @@ public:
     {
         int index = 0;     // 0-based position in the file
         QString fullName;  // the first non-empty name ID 4 as spot wrote it; empty when none
-        QStringList lines; // the name record lines, in the dump's order
+        QList<NameRecord> records; // in the table's order
     };
 
     const QList<Font> &fonts() const { return mFonts; }
@@ -26,7 +28,7 @@ public:
     bool isEmpty() const { return mFonts.isEmpty(); }
     void removeAll() { mFonts.clear(); }
     // Adds the next font of the file; its index is its position.
-    void append(const QString &fullName, const QStringList &lines);
+    void append(const QString &fullName, const QList<NameRecord> &records);
 
     // What a list of the fonts shows for each: the full name; "Font 2 (no
     // full name)" for a font without one; and a full name that an earlier
@@ -34,10 +36,6 @@ public:
     // (font 4)".
     QString label(int index) const;
     QStringList labels() const;
-
-    // The five fields of a record line, or nothing when the line splits into
-    // any other number. Made in one allocation: a font may hold thousands.
-    static QStringList Fields(const QString &line);
 
     static QString kFontWithoutFullName(const QString &languageCode = QString());
     static QString kRepeatedFullName(const QString &languageCode = QString());

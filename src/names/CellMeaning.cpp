@@ -4,18 +4,17 @@
 #include "NameMeanings.h"
 #include "extraction/NameRecord.h"
 
-QString CellMeaning(int column, QStringView platformText, QStringView cellText)
+QString CellMeaning(int column, const NameRecord &record)
 {
-    const int platform = NameRecord::HexID(platformText);
     switch (column) {
-    case 0:
-        return NameMeanings::Platform(platform);
-    case 1:
-        return NameMeanings::Encoding(platform, NameRecord::HexID(cellText));
-    case 2:
-        return NameMeanings::Language(platform, NameRecord::HexID(cellText));
-    case 3:
-        return NameMeanings::NameID(NameRecord::DecimalID(cellText));
+    case NameRecord::kPlatform:
+        return NameMeanings::Platform(record.platformID());
+    case NameRecord::kEncoding:
+        return NameMeanings::Encoding(record.platformID(), record.encodingID());
+    case NameRecord::kLanguage:
+        return NameMeanings::Language(record.platformID(), record.languageID());
+    case NameRecord::kNameID:
+        return NameMeanings::NameID(record.nameID());
     default:
         return QString();
     }

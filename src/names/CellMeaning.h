@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
-// What the text of one of a record's ID columns means (column 0 platform,
-// 1 encoding, 2 language, 3 name ID), for people: the list's tooltips and
-// quorvane-names --explain say the same. Empty for the name value. Encodings and languages are numbered per platform, so the
-// row's platform text comes along.
-QString CellMeaning(int column, QStringView platformText, QStringView cellText);
+class NameRecord;
+
+// What one of a record's IDs means (column 0 platform, 1 encoding,
+// 2 language, 3 name ID), for people: the list's tooltips and
+// quorvane-names --explain say the same. Empty for the name value.
+// Encodings and languages are numbered per platform, so the whole record
+// comes along.
+QString CellMeaning(int column, const NameRecord &record);

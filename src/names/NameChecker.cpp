@@ -480,13 +480,4 @@ QList<NameProblem> Check(const QList<NameRecord> &records)
     return context.problems;
 }
 
-QList<NameProblem> CheckLines(const QStringList &lines)
-{
-    QList<NameRecord> records;
-    records.reserve(lines.size());
-    for (const QString &line : lines)
-        records.append(NameRecord::FromLine(line));
-    return Check(records);
-}
-
 } // namespace NameChecker

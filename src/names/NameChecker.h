@@ -28,7 +28,5 @@ QList<Rule> Rules();
 // that follows every rule has none. Font-level problems (a missing record)
 // come first, then the records' in record order.
 QList<NameProblem> Check(const QList<NameRecord> &records);
-// The same, from name record lines as the name table holds them.
-QList<NameProblem> CheckLines(const QStringList &lines);
 
 } // namespace NameChecker

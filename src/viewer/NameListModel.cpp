@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "viewer/NameListModel.h"
 
-#include "common/FinderCompare.h"
 #include "common/Localized.h"
+#include "names/CellMeaning.h"
 
-#include <algorithm>
-#include <numeric>
+#include <QHash>
 
 QStringList NameListModel::RecordHeadings()
 {
@@ -17,52 +16,90 @@ QStringList NameListModel::RecordHeadings()
             GetLocalizedString(QT_TRID_NOOP("NameListModel.kNameValue"), QStringLiteral("Name value"))};
 }
 
-NameListModel::NameListModel(const QStringList &headings, QObject *parent)
+NameListModel::NameListModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , mHeadings(headings)
-    , mColumns(int(headings.size()))
-    , mAlignments(headings.size(), Qt::AlignLeft)
-    , mSortKeys(headings.size())
+    , mHeadings(RecordHeadings())
+    , mAlignments(mHeadings.size(), Qt::AlignLeft)
 {
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : mRowCount;
+    return parent.isValid() ? 0 : int(mRecords.size());
 }
 
 int NameListModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : mColumns;
+    return parent.isValid() ? 0 : int(mHeadings.size());
+}
+
+const QString &NameListModel::ShownValue(int row) const
+{
+    if (mShown.isEmpty()) {
+        mShown.resize(mRecords.size());
+        mMade.fill(false, mRecords.size());
+    }
+    if (!mMade.at(row)) {
+        const QByteArray &written = mRecords.at(row).written();
+        // Records that share their value's bytes share its shown text too.
+        const bool shareable = written.size() > kShareableLength;
+        const auto found = shareable ? mMadeLong.constFind(written.constData()) : mMadeLong.cend();
+        if (found != mMadeLong.cend()) {
+            mShown[row] = *found;
+        } else {
+            mShown[row] = mRecords.at(row).shownValue(mDecode);
+            if (shareable)
+                mMadeLong.insert(written.constData(), mShown.at(row));
+        }
+        mMade.setBit(row);
+    }
+    return mShown.at(row);
+}
+
+void NameListModel::ForgetShownValues()
+{
+    mShown = {};
+    mMade = {};
+    mMadeLong = {};
 }
 
 QVariant NameListModel::data(const QModelIndex &index, int role) const
 {
     if (!IsCell(index.row(), index.column()))
         return {};
+    const int row = index.row();
+    const int column = index.column();
+    const NameRecord &record = mRecords.at(row);
     switch (role) {
     case Qt::DisplayRole:
-        return mCells.at(At(index.row(), index.column()));
+        return CellTextAt(row, column);
     case Qt::TextAlignmentRole:
-        return int(mAlignments.at(index.column()) | Qt::AlignVCenter);
+        return int(mAlignments.at(column) | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
-        {
-            // What the cell means first, then what is wrong with the record;
-            // a screen reader is told the problems once per row, by the
-            // list's accessible cells, not by all five of them.
-            QString note = mCellNote ? mCellNote(*this, index.row(), index.column()) : QString();
-            const QString &problems = mProblems.at(index.row()).text;
-            if (role == Qt::ToolTipRole && !problems.isEmpty())
-                note = note.isEmpty() ? problems : note + QLatin1Char('\n') + problems;
-            return note.isEmpty() ? QVariant() : QVariant(note);
-        }
+    case Qt::AccessibleDescriptionRole: {
+        // What the cell means first, then what is wrong with the record; a
+        // screen reader is told the problems once per row, by the list's
+        // accessible cells, not by all five of them.
+        QString note = CellMeaning(column, record);
+        const QString problems = role == Qt::ToolTipRole ? RowProblemsAt(row) : QString();
+        if (!problems.isEmpty())
+            note = note.isEmpty() ? problems : note + QLatin1Char('\n') + problems;
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
     case kProblemRole: {
-        const QString &problems = mProblems.at(index.row()).text;
+        const QString problems = RowProblemsAt(row);
         return problems.isEmpty() ? QVariant() : QVariant(problems);
     }
     case kProblemIsErrorRole:
-        return mProblems.at(index.row()).error;
+        return row < mProblems.size() && mProblems.at(row).error;
+    case kRawValueRole:
+        return record.value();
+    case kPositionRole:
+        return record.position();
+    case kSortRole:
+        if (column == kValueColumn)
+            return ShownValue(row);
+        return record.id(column);
     default:
         return {};
     }
@@ -70,7 +107,7 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
 
 QVariant NameListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= mColumns)
+    if (orientation != Qt::Horizontal || section < 0 || section >= mHeadings.size())
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -91,207 +128,106 @@ Qt::ItemFlags NameListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void NameListModel::SetColumnSortKey(int column, SortKey key)
+void NameListModel::SetRecords(const QList<NameRecord> &records)
 {
-    if (column >= 0 && column < mColumns)
-        mSortKeys[column] = std::move(key);
+    beginResetModel();
+    mRecords = records;
+    mProblems = {};
+    ForgetShownValues();
+    mLastAddedRow = LastRowIndex();
+    endResetModel();
 }
 
-void NameListModel::sort(int column, Qt::SortOrder order)
+void NameListModel::AddRecords(const QList<NameRecord> &records)
 {
-    if (column >= mColumns || mRowCount < 2)
+    if (records.isEmpty())
         return;
-    if (column < 0) {
-        if (std::is_sorted(mAddedAs.cbegin(), mAddedAs.cend()))
-            return;
-        Reorder([this](int a, int b) { return mAddedAs.at(a) < mAddedAs.at(b); });
+    if (mRecords.isEmpty()) {
+        SetRecords(records);
         return;
     }
-
-    // Equal keys keep their relative order in either direction.
-    const bool ascending = order == Qt::AscendingOrder;
-    if (const SortKey &key = mSortKeys.at(column)) {
-        // Each text is read once, not once per comparison.
-        QVector<qint64> keys(mRowCount);
-        for (int row = 0; row < mRowCount; ++row)
-            keys[row] = key(mCells.at(At(row, column)));
-        Reorder([&](int a, int b) {
-            return ascending ? keys.at(a) < keys.at(b) : keys.at(a) > keys.at(b);
-        });
-        return;
-    }
-    Reorder([&](int a, int b) {
-        const qint64 result = FinderCompare(mCells.at(At(a, column)), mCells.at(At(b, column)));
-        return ascending ? result < 0 : result > 0;
-    });
-}
-
-template <class Less>
-void NameListModel::Reorder(Less less)
-{
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-
-    // Sort positions rather than rows, so the persistent indexes (selection,
-    // current row) can follow their rows afterwards.
-    QVector<int> positions(mRowCount);
-    std::iota(positions.begin(), positions.end(), 0);
-    std::stable_sort(positions.begin(), positions.end(), less);
-
-    QVector<QString> cells(mCells.size());
-    QVector<QString> tags(mTags.size());
-    QVector<int> addedAs(mRowCount);
-    QVector<RowProblems> problems(mProblems.size());
-    QVector<int> newRowOf(mRowCount);
-    for (int row = 0; row < mRowCount; ++row) {
-        const int from = positions.at(row);
-        newRowOf[from] = row;
-        addedAs[row] = mAddedAs.at(from);
-        problems[row] = std::move(mProblems[from]);
-        for (int c = 0; c < mColumns; ++c) {
-            cells[At(row, c)] = std::move(mCells[At(from, c)]);
-            tags[At(row, c)] = std::move(mTags[At(from, c)]);
-        }
-    }
-    mCells = std::move(cells);
-    mTags = std::move(tags);
-    mAddedAs = std::move(addedAs);
-    mProblems = std::move(problems);
-    if (mLastAddedRow >= 0)
-        mLastAddedRow = newRowOf.at(mLastAddedRow);
-
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &index : before)
-        after.append(index.isValid() ? createIndex(newRowOf.at(index.row()), index.column())
-                                     : QModelIndex());
-    changePersistentIndexList(before, after);
-
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    const int first = int(mRecords.size());
+    beginInsertRows({}, first, first + int(records.size()) - 1);
+    mRecords.append(records);
+    if (!mProblems.isEmpty())
+        mProblems.resize(mRecords.size());
+    ForgetShownValues();
+    mLastAddedRow = LastRowIndex();
+    endInsertRows();
 }
 
 void NameListModel::RemoveAllRows()
 {
     beginResetModel();
     // Give the memory back: the next font may be a much smaller one.
-    mCells = {};
-    mTags = {};
-    mAddedAs = {};
+    mRecords = {};
     mProblems = {};
-    mRowCount = 0;
+    ForgetShownValues();
     mLastAddedRow = -1;
     endResetModel();
 }
 
-void NameListModel::AppendCells(const QStringList &cells)
+const NameRecord &NameListModel::RecordAt(int row) const
 {
-    const qsizetype given = std::min<qsizetype>(cells.size(), mColumns);
-    mCells.append(cells.constBegin(), cells.constBegin() + given);
-    for (qsizetype c = given; c < mColumns; ++c)
-        mCells.append(QString());
-    mAddedAs.append(mRowCount);
-    ++mRowCount;
-    mProblems.resize(mRowCount);
-}
-
-void NameListModel::AddRow(const QStringList &cells)
-{
-    const int at = mRowCount;
-    beginInsertRows({}, at, at);
-    AppendCells(cells);
-    mTags.resize(mCells.size());
-    mLastAddedRow = at;
-    endInsertRows();
-}
-
-void NameListModel::AddRows(const QList<QStringList> &rows)
-{
-    if (rows.isEmpty())
-        return;
-    const int first = mRowCount;
-    // Into an empty list a reset is the cheapest notification; otherwise an
-    // insertion, which keeps the selection of the rows already there.
-    const bool reset = mRowCount == 0;
-    if (reset)
-        beginResetModel();
-    else
-        beginInsertRows({}, first, first + int(rows.size()) - 1);
-    mCells.reserve(mCells.size() + rows.size() * mColumns);
-    for (const QStringList &cells : rows)
-        AppendCells(cells);
-    mTags.resize(mCells.size());
-    mLastAddedRow = mRowCount - 1;
-    if (reset)
-        endResetModel();
-    else
-        endInsertRows();
+    static const NameRecord none;
+    return row >= 0 && row < mRecords.size() ? mRecords.at(row) : none;
 }
 
 bool NameListModel::IsCell(int row, int column) const
 {
-    return row >= 0 && row < mRowCount && column >= 0 && column < mColumns;
+    return row >= 0 && row < mRecords.size() && column >= 0 && column < mHeadings.size();
 }
 
 QString NameListModel::CellTextAt(int row, int column) const
 {
-    return IsCell(row, column) ? mCells.at(At(row, column)) : QString();
-}
-
-void NameListModel::SetCellTextAt(int row, int column, const QString &text)
-{
     if (!IsCell(row, column))
+        return QString();
+    if (column == kValueColumn)
+        return ShownValue(row);
+    return mRecords.at(row).idText(column);
+}
+
+void NameListModel::SetDecode(bool decode)
+{
+    if (decode == mDecode)
         return;
-    mCells[At(row, column)] = text;
-    const QModelIndex changed = index(row, column);
-    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
-}
-
-QString NameListModel::CellTagAt(int row, int column) const
-{
-    return IsCell(row, column) ? mTags.at(At(row, column)) : QString();
-}
-
-void NameListModel::SetCellTagAt(int row, int column, const QString &tag)
-{
-    if (IsCell(row, column))
-        mTags[At(row, column)] = tag;
-}
-
-void NameListModel::SetCellTextsOfColumn(int column, const QStringList &texts)
-{
-    const int count = int(std::min<qsizetype>(texts.size(), mRowCount));
-    if (count == 0 || column < 0 || column >= mColumns)
-        return;
-    for (int row = 0; row < count; ++row)
-        mCells[At(row, column)] = texts.at(row);
-    Q_EMIT dataChanged(index(0, column), index(count - 1, column), {Qt::DisplayRole});
+    mDecode = decode;
+    ForgetShownValues();
+    if (!mRecords.isEmpty())
+        Q_EMIT dataChanged(index(0, kValueColumn), index(LastRowIndex(), kValueColumn),
+                           {Qt::DisplayRole, kSortRole});
 }
 
 QString NameListModel::RowProblemsAt(int row) const
 {
-    return IsCell(row, 0) ? mProblems.at(row).text : QString();
+    return row >= 0 && row < mProblems.size() ? mProblems.at(row).text : QString();
 }
 
 void NameListModel::SetRowProblemsAt(int row, const QString &problems, bool error)
 {
     if (!IsCell(row, 0))
         return;
+    if (mProblems.isEmpty()) {
+        if (problems.isEmpty())
+            return;
+        mProblems.resize(mRecords.size());
+    }
     mProblems[row] = {problems, error && !problems.isEmpty()};
-    Q_EMIT dataChanged(index(row, 0), index(row, mColumns - 1),
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1),
                        {Qt::ToolTipRole, kProblemRole, kProblemIsErrorRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const
 {
-    return column >= 0 && column < mColumns ? mAlignments.at(column) : Qt::AlignLeft;
+    return column >= 0 && column < mAlignments.size() ? mAlignments.at(column) : Qt::AlignLeft;
 }
 
 void NameListModel::SetColumnAlignmentAt(int column, Qt::Alignment alignment)
 {
-    if (column < 0 || column >= mColumns)
+    if (column < 0 || column >= mAlignments.size())
         return;
     mAlignments[column] = alignment & Qt::AlignHorizontal_Mask;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
-    if (mRowCount > 0)
-        Q_EMIT dataChanged(index(0, column), index(mRowCount - 1, column), {Qt::TextAlignmentRole});
+    if (!mRecords.isEmpty())
+        Q_EMIT dataChanged(index(0, column), index(LastRowIndex(), column), {Qt::TextAlignmentRole});
 }

@@ -1,30 +1,43 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "extraction/NameRecord.h"
+
 #include <QAbstractTableModel>
+#include <QBitArray>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVector>
 
-#include <functional>
-
-// The rows of the record list, held as plain texts: five cell texts per row
-// and, per cell, a tag that is never shown (the window keeps each
-// raw name value there). A row's tags travel with it when the list is sorted.
+// The records of the list, one row each, in the order of the font's table:
+// a row is a record, whatever a view above sorts or hides. The four ID
+// columns show the IDs as spot writes them; the value column shows the
+// value raw or decoded, made when it is first asked for and kept until the
+// records or the decoding change.
 class NameListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // What a row's problems read as, for a view that marks such rows.
-    static constexpr int kProblemRole = Qt::UserRole + 1;
-    // Whether one of them is an error rather than a warning, for the mark.
-    static constexpr int kProblemIsErrorRole = Qt::UserRole + 2;
+    enum Role {
+        // What a row's problems read as, for a view that marks such rows.
+        kProblemRole = Qt::UserRole + 1,
+        // Whether one of them is an error rather than a warning, for the mark.
+        kProblemIsErrorRole,
+        // The value as spot wrote it, escapes and all.
+        kRawValueRole,
+        // The record's place in its font's table.
+        kPositionRole,
+        // What the column sorts by: the ID as a number, the value as shown.
+        kSortRole,
+    };
+
+    static constexpr int kValueColumn = NameRecord::kValue;
 
     // The headings of the record list, one per field of a name record.
     static QStringList RecordHeadings();
 
-    explicit NameListModel(const QStringList &headings = RecordHeadings(),
-                           QObject *parent = nullptr);
+    explicit NameListModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -32,39 +45,31 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Column -1 puts the rows back in the order they were added in.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // A column whose texts are numbers sorts by the number each text reads
-    // as; texts that are no number answer a negative key and come first.
-    // Other columns sort their texts as a file manager does.
-    using SortKey = std::function<qint64(QStringView)>;
-    void SetColumnSortKey(int column, SortKey key);
-
-    // A note on a cell (what its text means), answered as the cell's tooltip
-    // and accessible description; empty for none. Made when asked for.
-    using CellNote = std::function<QString(const NameListModel &, int row, int column)>;
-    void SetCellNote(CellNote note) { mCellNote = std::move(note); }
-
+    // Shows these records in place of any before (one reset).
+    void SetRecords(const QList<NameRecord> &records);
+    // Adds records after those shown; the rows already there keep their
+    // selection.
+    void AddRecords(const QList<NameRecord> &records);
     void RemoveAllRows();
-    // Cells beyond the column count are dropped, missing ones stay empty.
-    void AddRow(const QStringList &cells);
-    void AddRows(const QList<QStringList> &rows);
     int LastAddedRowIndex() const { return mLastAddedRow; }
-    int LastRowIndex() const { return mRowCount - 1; }
+    int LastRowIndex() const { return int(mRecords.size()) - 1; }
 
-    // Out-of-range rows or columns read as empty and are not written.
+    // An out-of-range row answers an invalid record.
+    const NameRecord &RecordAt(int row) const;
+    const QList<NameRecord> &Records() const { return mRecords; }
+
+    // What a cell shows; empty out of range.
     QString CellTextAt(int row, int column) const;
-    void SetCellTextAt(int row, int column, const QString &text);
-    QString CellTagAt(int row, int column) const;
-    void SetCellTagAt(int row, int column, const QString &tag);
-    // Rewrites one column of the first texts.size() rows with a single change
-    // notification, so switching what a column shows costs one repaint.
-    void SetCellTextsOfColumn(int column, const QStringList &texts);
+
+    // Whether the value column shows values decoded. Switching changes that
+    // column's texts alone: no row moves and no selection changes here.
+    bool Decode() const { return mDecode; }
+    void SetDecode(bool decode);
 
     // What is wrong with a row's record, for its tooltip, a screen reader
     // and its mark, and whether it is an error or only warnings; empty for a
-    // sound record. Travels with its row when the list is sorted.
+    // sound record.
     QString RowProblemsAt(int row) const;
     void SetRowProblemsAt(int row, const QString &problems, bool error = false);
 
@@ -73,27 +78,25 @@ public:
 
 private:
     bool IsCell(int row, int column) const;
-    qsizetype At(int row, int column) const { return qsizetype(row) * mColumns + column; }
-    void AppendCells(const QStringList &cells);
-    template <class Less>
-    void Reorder(Less less);
+    const QString &ShownValue(int row) const;
+    void ForgetShownValues();
 
     QStringList mHeadings;
-    int mColumns;
     QVector<Qt::Alignment> mAlignments;
-    // Row after row, mColumns texts each: a few large blocks rather than two
-    // lists per row keep filling and emptying a long list cheap.
-    QVector<QString> mCells;
-    QVector<QString> mTags; // as long as mCells
-    QVector<int> mAddedAs; // per row, its place in the order of adding
-    QVector<SortKey> mSortKeys; // per column; empty for text
-    CellNote mCellNote;
+    QList<NameRecord> mRecords;
     struct RowProblems
     {
         QString text;
         bool error = false;
     };
-    QVector<RowProblems> mProblems; // one per row
-    int mRowCount = 0;
+    QVector<RowProblems> mProblems; // one per row, or none at all
+    bool mDecode = true;
+    // The value column's texts, each made when first asked for: a list
+    // shows a screenful, and only sorting or finding by value needs them
+    // all. A long value that many records share is made, and held, once.
+    static constexpr qsizetype kShareableLength = 64;
+    mutable QVector<QString> mShown;
+    mutable QBitArray mMade;
+    mutable QHash<const char *, QString> mMadeLong;
     int mLastAddedRow = -1;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NameTableCheck.h"
 
+#include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 #include "names/NameChecker.h"
 #include "placement/CompanionPlacer.h"
@@ -9,7 +10,9 @@
 #include "viewer/myListBox.h"
 
 #include <QMap>
+#include <QPromise>
 #include <QSet>
+#include <QThreadPool>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -29,36 +32,50 @@ NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget 
 {
 }
 
-void NameTableCheck::CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine)
+void NameTableCheck::TableRead()
 {
-    mProblems = NameChecker::CheckLines(lines);
+    auto promise = std::make_shared<QPromise<QList<QList<NameProblem>>>>();
+    mTableProblems = promise->future();
+    promise->start();
+    // A copy shares the records with the table; nothing writes to them.
+    QThreadPool::globalInstance()->start([promise, table = *mTable] {
+        QList<QList<NameProblem>> problems;
+        problems.reserve(table.count());
+        for (const NameTable::Font &font : table.fonts())
+            problems.append(NameChecker::Check(font.records));
+        promise->addResult(problems);
+        promise->finish();
+    });
+}
+
+void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
+{
+    // The records are the table's font as it was read, unless the table has
+    // changed since without being read again.
+    const bool fromTable = mTableProblems.isValid() && font >= 0 && font < mTable->count()
+                           && mTable->font(font).records.constData() == records.constData();
+    mProblems = fromTable ? mTableProblems.result().value(font) : NameChecker::Check(records);
     mCheckedFont = font;
     NameListModel *model = mList->Model();
-    // The record's place in the font rides with its row, so a problem finds
-    // its row however the list is sorted.
-    for (qsizetype i = 0; i < rowOfLine.size(); ++i) {
-        if (rowOfLine.at(i) >= 0)
-            model->SetCellTagAt(rowOfLine.at(i), 0, QString::number(i));
-    }
     QMap<int, QStringList> texts;
     QSet<int> withError;
     for (const NameProblem &problem : std::as_const(mProblems)) {
-        if (problem.recordIndex >= 0 && problem.recordIndex < rowOfLine.size()) {
+        if (problem.recordIndex >= 0 && problem.recordIndex < records.size()) {
             texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
             if (problem.severity == NameProblem::Severity::Error)
                 withError.insert(problem.recordIndex);
         }
     }
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (rowOfLine.at(it.key()) >= 0)
-            model->SetRowProblemsAt(rowOfLine.at(it.key()), it.value().join(QLatin1Char('\n')),
-                                    withError.contains(it.key()));
-    }
+    // A record's row is its place in the table: the list's rows never move,
+    // only the view above them sorts.
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        model->SetRowProblemsAt(it.key(), it.value().join(QLatin1Char('\n')), withError.contains(it.key()));
     ShowProblemsInDialog();
 }
 
 void NameTableCheck::Clear()
 {
+    mTableProblems = {};
     mProblems.clear();
     mCheckedFont = -1;
     ShowProblemsInDialog();
@@ -77,23 +94,9 @@ void NameTableCheck::SelectRecord(int recordIndex)
 {
     // A problem of the font as a whole, or of a record it lacks, has no row:
     // the record of the problem chosen before must not stay selected as if
-    // it were this one's.
-    if (recordIndex < 0) {
+    // it were this one's. Nor does it where the find text hides this one.
+    if (recordIndex < 0 || !mList->SelectRecordAt(recordIndex))
         mList->clearSelection();
-        return;
-    }
-    const QString tag = QString::number(recordIndex);
-    const int last = mList->LastRowIndex();
-    for (int row = 0; row <= last; ++row) {
-        if (mList->CellTagAt(row, 0) == tag) {
-            // A record the find text hides cannot be selected, and no other
-            // stays selected in its place.
-            if (!mList->SelectRecordAt(row))
-                mList->clearSelection();
-            return;
-        }
-    }
-    mList->clearSelection();
 }
 
 void NameTableCheck::PlaceProblemList()

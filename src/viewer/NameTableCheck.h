@@ -3,12 +3,14 @@
 
 #include "names/NameProblem.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 class NameProblemsDialog;
+class NameRecord;
 class NameTable;
 class myListBox;
 
@@ -23,9 +25,12 @@ public:
     // beside window and belongs to it.
     NameTableCheck(const NameTable *table, myListBox *list, QWidget *window);
 
-    // Checks the font just listed: marks its records' rows and refreshes the
-    // problem list. rowOfLine gives each record line's row, or -1.
-    void CheckNameTable(int font, const QStringList &lines, const QList<int> &rowOfLine);
+    // The table has been read anew: every font of it is checked at once on
+    // a worker thread, beside the filling of the list.
+    void TableRead();
+    // Checks the font just listed, whose records are the list's rows in
+    // their order: marks their rows and refreshes the problem list.
+    void CheckNameTable(int font, const QList<NameRecord> &records);
     // No font is listed: the problem list says so.
     void Clear();
     // Opens the problem list, or brings it forward, with the keys in it.
@@ -43,4 +48,6 @@ private:
     // The problems of the font shown, and which font that is (-1: none).
     QList<NameProblem> mProblems;
     int mCheckedFont = -1;
+    // The problems of every font of the table, once the worker has them.
+    QFuture<QList<QList<NameProblem>>> mTableProblems;
 };

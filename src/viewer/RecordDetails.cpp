@@ -71,20 +71,19 @@ RecordDetails::RecordDetails(QWidget *parent)
     resize(520, 360);
 }
 
-QString RecordDetails::IDLine(int column, const QStringList &fields)
+QString RecordDetails::IDLine(int column, const NameRecord &record)
 {
-    const QString text = fields.value(column);
-    const QString meaning = CellMeaning(column, fields.value(0), text);
+    const QString text = record.idText(column);
+    const QString meaning = CellMeaning(column, record);
     return meaning.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + meaning;
 }
 
-void RecordDetails::ShowRecord(const QStringList &fields, const QString &rawValue)
+void RecordDetails::ShowRecord(const NameRecord &record)
 {
     for (int column = 0; column < mIDs.size(); ++column)
-        mIDs.at(column)->setText(IDLine(column, fields));
-    const int platform = NameRecord::HexID(fields.value(0));
-    mDecoded->setPlainText(NameRecord::ShownValue(platform, rawValue, true));
-    mRaw->setPlainText(rawValue);
+        mIDs.at(column)->setText(IDLine(column, record));
+    mDecoded->setPlainText(record.shownValue(true));
+    mRaw->setPlainText(record.value());
     show();
     raise();
     activateWindow();

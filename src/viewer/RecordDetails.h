@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class NameRecord;
 class QLabel;
 class QPlainTextEdit;
 
@@ -17,15 +18,15 @@ class RecordDetails : public QDialog
 public:
     explicit RecordDetails(QWidget *parent = nullptr);
 
-    // The five fields as the list shows them, the value raw as spot wrote it.
-    void ShowRecord(const QStringList &fields, const QString &rawValue);
+    // The record in full: its IDs, its value decoded and as spot wrote it.
+    void ShowRecord(const NameRecord &record);
 
     QLabel *IDText(int column) const { return mIDs.value(column); }
     QPlainTextEdit *DecodedValue() const { return mDecoded; }
     QPlainTextEdit *RawValue() const { return mRaw; }
 
     // "409 — English (United States), en-US": an ID and its meaning.
-    static QString IDLine(int column, const QStringList &fields);
+    static QString IDLine(int column, const NameRecord &record);
 
 private:
     QList<QLabel *> mIDs;

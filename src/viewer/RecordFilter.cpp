@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "viewer/RecordFilter.h"
 
+#include "common/FinderCompare.h"
 #include "viewer/NameListModel.h"
+
+#include <algorithm>
 
 RecordFilter::RecordFilter(NameListModel *records, QObject *parent)
     : QSortFilterProxyModel(parent)
     , mRecords(records)
 {
-    // Changes below are filtered again in one pass (Refilter), not row range
-    // by row range: a decoding switch rewrites a whole column at once, and
-    // thousands of separate removals would each move every row after them.
+    // Changes below are sorted and filtered again in one pass (Refilter),
+    // not row range by row range: a decoding switch rewrites a whole column
+    // at once, and thousands of separate moves would each shift every row
+    // after them.
     setDynamicSortFilter(false);
+    setSortRole(NameListModel::kSortRole);
     setSourceModel(records);
-    // Only the texts are searched: a problem note or an alignment coming to
-    // a row changes nothing of what is shown.
+    // Only the shown texts matter: a problem note or an alignment coming to
+    // a row changes nothing of what is found or of the order.
     connect(records, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                if (!mFindText.isEmpty() && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole))
+                    return;
+                const bool sortedByIt = sortColumn() >= topLeft.column() && sortColumn() <= bottomRight.column();
+                if (!mFindText.isEmpty() || sortedByIt)
                     Refilter();
             });
 }
@@ -26,6 +34,11 @@ void RecordFilter::SetFindText(const QString &text)
     if (text == mFindText)
         return;
     mFindText = text;
+    // The IDs are written in hexadecimal digits alone: a text with anything
+    // else in it is never found among them.
+    mFindInIDs = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    });
     Refilter();
 }
 
@@ -36,19 +49,27 @@ void RecordFilter::Refilter()
     invalidate();
 }
 
-void RecordFilter::sort(int column, Qt::SortOrder order)
-{
-    mRecords->sort(column, order);
-}
-
 bool RecordFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (mFindText.isEmpty() || sourceParent.isValid())
         return true;
-    const int columns = mRecords->columnCount();
-    for (int column = 0; column < columns; ++column) {
+    if (mRecords->CellTextAt(sourceRow, NameListModel::kValueColumn).contains(mFindText, Qt::CaseInsensitive))
+        return true;
+    if (!mFindInIDs)
+        return false;
+    for (int column = 0; column < NameListModel::kValueColumn; ++column) {
         if (mRecords->CellTextAt(sourceRow, column).contains(mFindText, Qt::CaseInsensitive))
             return true;
     }
     return false;
+}
+
+bool RecordFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const int column = left.column();
+    if (column == NameListModel::kValueColumn)
+        return FinderCompare(mRecords->CellTextAt(left.row(), column),
+                             mRecords->CellTextAt(right.row(), column))
+               < 0;
+    return mRecords->RecordAt(left.row()).id(column) < mRecords->RecordAt(right.row()).id(column);
 }

@@ -444,6 +444,7 @@ void Window1::SetBusy(bool busy)
 
 void Window1::ShowInWindow(const QString &file)
 {
+    mNameCheck->TableRead();
     {
         // Filling an empty popup selects its first row on the way; the
         // records are listed once, below, not once per added row.
@@ -487,34 +488,13 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     const int sortColumn = mListBox1->SortColumn();
     const Qt::SortOrder sortOrder = mListBox1->SortOrder();
     mListBox1->RemoveAllRows();
-    mListBox1->SortByColumn(sortColumn, sortOrder);
-    const QStringList &lines = dicNameTable.font(index).lines;
-    if (lines.isEmpty()) {
-        mNameCheck->CheckNameTable(index, lines, {});
-        MenuBarSelected();
-        return;
-    }
-
-    QList<QStringList> rows;
-    rows.reserve(lines.size());
-    const int first = mListBox1->LastRowIndex() + 1;
-    QList<int> rowOfLine(lines.size(), -1);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList fields = NameTable::Fields(lines.at(i));
-        if (!fields.isEmpty()) {
-            rowOfLine[i] = first + int(rows.size());
-            rows.append(std::move(fields));
-        }
-    }
-    mListBox1->AddRows(rows);
-    // The raw value rides with its row, so decoding can always start over
-    // from what the font says.
-    for (int i = 0; i < rows.size(); ++i)
-        mListBox1->SetCellTagAt(first + i, 4, rows.at(i).at(4));
-    // While the rows still stand in the records' order.
-    mNameCheck->CheckNameTable(index, lines, rowOfLine);
+    // Set while the list is empty, so that the records are put in order,
+    // and their values made as the checkbox says, once, as they come.
     mListBox1->SortByColumn(sortColumn, sortOrder);
     RunDecode();
+    const QList<NameRecord> &records = dicNameTable.font(index).records;
+    mListBox1->AddRows(records);
+    mNameCheck->CheckNameTable(index, records);
     MenuBarSelected();
 }
 
@@ -526,18 +506,7 @@ bool Window1::_EditCheckNameTable_Action()
 
 void Window1::RunDecode()
 {
-    const int last = mListBox1->LastRowIndex();
-    if (last < 0)
-        return;
-
-    const bool decode = Preferences::pIsDecode;
-    QStringList texts;
-    texts.reserve(last + 1);
-    for (int row = 0; row <= last; ++row) {
-        const int platform = decode ? NameRecord::HexID(mListBox1->CellTextAt(row, 0)) : NameRecord::kNoID;
-        texts.append(NameRecord::ShownValue(platform, mListBox1->CellTagAt(row, 4), decode));
-    }
-    mListBox1->SetCellTextsOfColumn(4, texts);
+    mListBox1->SetDecode(Preferences::pIsDecode);
 }
 
 void Window1::CheckBoxDecodeUnicode_ValueChanged(bool checked)
@@ -644,15 +613,12 @@ void Window1::ShowRecordDetails(int row)
 {
     if (row < 0 || row > mListBox1->LastRowIndex())
         return;
-    QStringList fields;
-    for (int column = 0; column < 5; ++column)
-        fields.append(mListBox1->CellTextAt(row, column));
     // One details window, showing the record last asked for.
     if (!mDetails) {
         mDetails = new RecordDetails(this);
         mDetails->setAttribute(Qt::WA_DeleteOnClose);
     }
-    mDetails->ShowRecord(fields, mListBox1->CellTagAt(row, 4));
+    mDetails->ShowRecord(mListBox1->RecordAt(row));
 }
 
 void Window1::ShowListContextMenu(const QPoint &viewportPos)

@@ -2,7 +2,6 @@
 #include "viewer/myListBox.h"
 
 #include "extraction/NameRecord.h"
-#include "names/CellMeaning.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
@@ -18,7 +17,7 @@
 
 myListBox::myListBox(QWidget *parent)
     : QTableView(parent)
-    , mModel(new NameListModel(NameListModel::RecordHeadings(), this))
+    , mModel(new NameListModel(this))
     , mFilter(new RecordFilter(mModel, this))
     , mHeader(new ListHeaderView(this))
 {
@@ -39,19 +38,6 @@ myListBox::myListBox(QWidget *parent)
         mHeader->resizeSection(column, qMax(kFixedColumnWidth, mHeader->sectionSizeHint(column)));
     }
     mHeader->setSectionResizeMode(mModel->columnCount() - 1, QHeaderView::Stretch);
-
-    // The IDs sort as the numbers spot wrote: hexadecimal platform, encoding
-    // and language IDs ("40a" after "409", "c04" before "1004"), decimal name
-    // IDs. The name value keeps the file manager's order.
-    const auto hex = [](QStringView text) { return qint64(NameRecord::HexID(text)); };
-    mModel->SetColumnSortKey(0, hex);
-    mModel->SetColumnSortKey(1, hex);
-    mModel->SetColumnSortKey(2, hex);
-    mModel->SetColumnSortKey(3, [](QStringView text) { return qint64(NameRecord::DecimalID(text)); });
-    // Each ID says what it means, to the pointer and to a screen reader.
-    mModel->SetCellNote([](const NameListModel &records, int row, int column) {
-        return CellMeaning(column, records.CellTextAt(row, 0), records.CellTextAt(row, column));
-    });
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -135,19 +121,19 @@ void myListBox::RemoveAllRows()
     mModel->RemoveAllRows();
     // The rows that come next are in the order of their records; a heading
     // still marked as the sort column would claim another order.
-    mHeader->setSortIndicator(-1, Qt::AscendingOrder);
+    SortByColumn(-1, Qt::AscendingOrder);
     NotifyIfSelectionDropped(hadSelection);
 }
 
-void myListBox::AddRow(const QStringList &fiveCells)
+void myListBox::AddRow(const NameRecord &record)
 {
-    mModel->AddRow(fiveCells);
+    AddRows({record});
 }
 
-void myListBox::AddRows(const QList<QStringList> &rows)
+void myListBox::AddRows(const QList<NameRecord> &records)
 {
     const bool hadSelection = selectionModel()->hasSelection();
-    mModel->AddRows(rows);
+    mModel->AddRecords(records);
     NotifyIfSelectionDropped(hadSelection);
 }
 
@@ -182,29 +168,15 @@ QString myListBox::CellTextAt(int row, int column) const
     return mModel->CellTextAt(row, column);
 }
 
-void myListBox::SetCellTextAt(int row, int column, const QString &text)
+const NameRecord &myListBox::RecordAt(int row) const
 {
-    mModel->SetCellTextAt(row, column, text);
+    return mModel->RecordAt(row);
 }
 
-QString myListBox::CellTagAt(int row, int column) const
+void myListBox::SetDecode(bool decode)
 {
-    return mModel->CellTagAt(row, column);
-}
-
-void myListBox::SetCellTagAt(int row, int column, const QString &tag)
-{
-    mModel->SetCellTagAt(row, column, tag);
-}
-
-void myListBox::SetCellTextsOfColumn(int column, const QStringList &texts)
-{
-    mModel->SetCellTextsOfColumn(column, texts);
-    // A list sorted by this column stays sorted by what it now shows. Only
-    // this bulk rewrite sorts again: a caller going row by row through
-    // SetCellTextAt must not have its rows move under it.
-    if (column == mHeader->sortIndicatorSection())
-        mModel->sort(column, mHeader->sortIndicatorOrder());
+    // The filter sorts and finds again by the new texts on its own.
+    mModel->SetDecode(decode);
 }
 
 void myListBox::SetColumnAlignmentAt(int column, Qt::Alignment alignment)
@@ -224,6 +196,9 @@ QString myListBox::RecordTextAt(int row) const
 
 void myListBox::SortByColumn(int column, Qt::SortOrder order)
 {
+    // The filter sorts whenever asked, even into the order it has: a list
+    // of thousands would be laid out again for nothing.
+    const bool same = column == mFilter->sortColumn() && (column < 0 || order == mFilter->sortOrder());
     {
         // The heading tells the view only when it changes; the sort is done
         // here either way, once.
@@ -231,8 +206,10 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
         mHeader->setSortIndicator(column, order);
     }
     mHeader->viewport()->update();
-    TellScreenReaderSortChanged();
-    mModel->sort(column, order);
+    if (!same) {
+        TellScreenReaderSortChanged();
+        mFilter->sort(column, order);
+    }
 }
 
 void myListBox::TellScreenReaderSortChanged()

@@ -8,6 +8,7 @@
 
 class ListHeaderView;
 class NameListModel;
+class NameRecord;
 class RecordFilter;
 
 // The list of name records: five columns of text under flat headings, rows in
@@ -33,9 +34,9 @@ public:
     int ShownRowCount() const;
 
     void RemoveAllRows();
-    void AddRow(const QStringList &fiveCells);
+    void AddRow(const NameRecord &record);
     // Adds all rows with one notification of the view.
-    void AddRows(const QList<QStringList> &rows);
+    void AddRows(const QList<NameRecord> &records);
     int LastAddedRowIndex() const;
     int LastRowIndex() const;
     int SelectedRowIndex() const;
@@ -43,13 +44,13 @@ public:
     // the find text hides it.
     bool SelectRecordAt(int row);
 
+    // What a cell shows, and the record of a row; rows are records in the
+    // order they were added, however the list is sorted.
     QString CellTextAt(int row, int column) const;
-    void SetCellTextAt(int row, int column, const QString &text);
-    QString CellTagAt(int row, int column) const;
-    void SetCellTagAt(int row, int column, const QString &tag);
-    // Rewrites a column with one notification; a list sorted by that column
-    // is sorted again.
-    void SetCellTextsOfColumn(int column, const QStringList &texts);
+    const NameRecord &RecordAt(int row) const;
+    // Whether values show decoded; a list sorted by value is sorted again,
+    // and the selection stays on its record.
+    void SetDecode(bool decode);
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
 
     // The operating-system version that picks the heading style; asked at

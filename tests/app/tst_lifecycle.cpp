@@ -3,6 +3,7 @@
 #include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
+#include "extraction/FontDocument.h"
 #include "menus/DesktopApplicationMenuItem.h"
 #include "menus/DesktopMenuItem.h"
 #include "menus/MainMenuBar.h"
@@ -85,6 +86,21 @@ protected:
     }
 };
 
+// Whether a process has a handler of its own for the signal: until then the
+// signal would end it the default way.
+bool CatchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
 int RunChild(App &app, const QString &ending, const QString &argument)
 {
     QJsonObject report;
@@ -113,7 +129,24 @@ int RunChild(App &app, const QString &ending, const QString &argument)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
                      [&] { report.insert("atQuit", Snapshot()); });
 
-    QTimer::singleShot(argument.isEmpty() ? 200 : 1500, &app, [&] {
+    // The ending comes once start-up is over: a moment after it without a
+    // file, and once the file given has been read and shown with one
+    // (however long a busy machine takes).
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QTimer ready;
+    ready.setInterval(20);
+    QObject::connect(&ready, &QTimer::timeout, &app, [&] {
+        if (argument.isEmpty()) {
+            if (sinceStart.elapsed() < 200)
+                return;
+        } else {
+            const Window1 *window = Window1::Instance();
+            if (!watcher.shown || window->Document()->isReading()
+                || window->windowTitle() != QFileInfo(argument).fileName())
+                return;
+        }
+        ready.stop();
         if (ending == "close")
             Window1::Instance()->close();
         else if (ending == "quit item")
@@ -123,6 +156,7 @@ int RunChild(App &app, const QString &ending, const QString &argument)
         else if (ending == "session")
             QCoreApplication::postEvent(&app, new QEvent(QEvent::Quit));
     });
+    ready.start();
     // Never hang the suite: a start-up that does not end is a failure.
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(99); });
 
@@ -414,7 +448,9 @@ void TestLifecycle::commandLine()
     process.start(QStringLiteral(QUORVANE_BIN_DIR "/quorvane"), arguments);
     if (opensWindow) {
         QVERIFY(process.waitForStarted());
-        QTest::qWait(1500);
+        // Ended once it handles the signal itself, as a running application
+        // does, whenever a busy machine gets it there.
+        QTRY_VERIFY_WITH_TIMEOUT(CatchesSignal(process.processId(), SIGTERM), 20000);
         process.terminate();
     }
     QVERIFY(process.waitForFinished(20000));

@@ -5,12 +5,15 @@
 #include "extraction/AFDKO.h"
 #include "extraction/FontDocument.h"
 
+#include "RecordLines.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include "FixtureFonts.h"
 
@@ -35,6 +38,16 @@ QString FakeSpot(const QTemporaryDir &dir, const QByteArray &body)
 }
 
 // Whether a process of that id is still there, as a zombie too.
+// Everything a read may still have under way has reached the event loop and
+// been delivered: a parse on the pool, and the signals it queued. What is
+// not reported by then is never reported.
+void SettleEvents()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 bool ProcessExists(qint64 pid)
 {
     return pid > 0 && QFile::exists(QStringLiteral("/proc/%1").arg(pid));
@@ -257,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(!ProcessExists(pid));
         QVERIFY(!document.isReading());
         QVERIFY(document.table().isEmpty());
-        QTest::qWait(100);
+        SettleEvents();
         QCOMPARE(finished.count(), 0);
     }
 
@@ -276,7 +289,7 @@ private Q_SLOTS:
         document.read(FixtureFont("Single.ttf"));
         QVERIFY(!ProcessExists(pid));
         QVERIFY(finished.wait(5000));
-        QTest::qWait(50);
+        SettleEvents();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(document.table().font(0).fullName, QStringLiteral("Quorvane Single"));
     }
@@ -311,7 +324,7 @@ private Q_SLOTS:
             QCOMPARE(documents[i]->filePath(), files.at(int(i)));
             QCOMPARE(documents[i]->table().count(), fonts.at(int(i)));
         }
-        QCOMPARE(documents[0]->table().font(0).lines.size(), 3000);
+        QCOMPARE(LinesOf(documents[0]->table().font(0)).size(), 3000);
     }
 };
 

@@ -11,6 +11,8 @@
 
 #include "MessageCollector.h"
 
+#include "RecordLines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(GetFontNames(file, table, &message), ok);
         QCOMPARE(FullNames(table), keys);
         if (ok) {
-            QCOMPARE(table.font(0).lines.size(), recordsOfFirst);
+            QCOMPARE(LinesOf(table.font(0)).size(), recordsOfFirst);
             QVERIFY(message.isEmpty());
         } else {
             QVERIFY2(message.contains(error), qPrintable(message));
@@ -154,7 +156,7 @@ private Q_SLOTS:
         QDir::setCurrent(before);
         QVERIFY(ok);
         QCOMPARE(FullNames(table), QStringList{"Quorvane Single"});
-        QCOMPARE(table.font(0).lines.size(), 21);
+        QCOMPARE(LinesOf(table.font(0)).size(), 21);
         QVERIFY(!QFile::exists(dir.filePath("pwned")));
     }
 
@@ -169,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(table.count(), 10);
         QCOMPARE(table.font(0).fullName, QStringLiteral("Noto Sans CJK JP"));
         QCOMPARE(table.font(9).fullName, QStringLiteral("Noto Sans Mono CJK HK"));
-        QVERIFY(table.font(0).lines.contains("3\t1\t409\t0\t\\00a9 2014-2021 Adobe (http://www.adobe.com/)."));
+        QVERIFY(LinesOf(table.font(0)).contains("3\t1\t409\t0\t\\00a9 2014-2021 Adobe (http://www.adobe.com/)."));
     }
 
     void failedReadLeavesTableEmpty()

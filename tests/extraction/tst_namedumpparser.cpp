@@ -3,6 +3,8 @@
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 
+#include "RecordLines.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -21,7 +23,7 @@ QStringList Flatten(const NameTable &table)
 {
     QStringList out;
     for (const NameTable::Font &font : table.fonts()) {
-        for (const QString &line : font.lines)
+        for (const QString &line : LinesOf(font))
             out << font.fullName + QStringLiteral(" => ") + line;
     }
     return out;
@@ -65,10 +67,10 @@ private Q_SLOTS:
             << head + " [ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
                       "[ 1]={ 3, 1, 409,   4,   1,0000} [0000]=<B>\n"
             << 1 << QStringList{"B => 3\t1\t409\t4\tB"};
-        QTest::newRow("name ID 04 is not the full name")
+        QTest::newRow("name ID 04 is name ID 4")
             << head + "[ 0]={ 3, 1, 409,  04,   1,0000} [0000]=<A>\n"
                       "[ 1]={ 3, 1, 409, 4 ,   1,0000} [0000]=<B>\n"
-            << 1 << QStringList{"B => 3\t1\t409\t04\tA", "B => 3\t1\t409\t4\tB"};
+            << 1 << QStringList{"A => 3\t1\t409\t4\tA", "A => 3\t1\t409\t4\tB"};
         QTest::newRow("no full name: kept with an empty one")
             << head + "[ 0]={ 3, 1, 409,   1,   1,0000} [0000]=<A>\n" << 1 << QStringList{" => 3\t1\t409\t1\tA"};
         QTest::newRow("full name keeps its escapes")
@@ -98,12 +100,12 @@ private Q_SLOTS:
             << head + "[12]={fffe,ffff,ffff,65535,   1,0037} [0037]=<z>\n"
                       "[13]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
             << 1 << QStringList{"A => fffe\tffff\tffff\t65535\tz", "A => 3\t1\t409\t4\tA"};
-        QTest::newRow("platform field that is no number kept as written")
+        QTest::newRow("platform field that is no number: no record")
             << head + "[x]={ x, 1, 409,   4,   1,0000} [0000]=<A>\n"
-            << 1 << QStringList{"A => x\t1\t409\t4\tA"};
-        QTest::newRow("platform field without a brace kept whole")
+            << 1 << QStringList{};
+        QTest::newRow("platform field without a brace: no record")
             << head + "[ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
-            << 1 << QStringList{"A => [ 3\t1\t409\t4\tA"};
+            << 1 << QStringList{};
         QTest::newRow("rest of the marker line is read")
             << "### [name][ 0]={ 3, 1, 409,   4,   1,0000} [0000]=<A>\n"
             << 1 << QStringList{"A => 3\t1\t409\t4\tA"};
@@ -139,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(NameDumpParser::Parse(Dump("Single.ttf.txt"), table), 1);
         QCOMPARE(table.count(), 1);
         QCOMPARE(table.font(0).fullName, "Quorvane Single");
-        const QStringList records = table.font(0).lines;
+        const QStringList records = LinesOf(table.font(0));
         QCOMPARE(records.size(), 21);
         QCOMPARE(records.at(0), "0\t3\t0\t1\tQuorvane");
         QCOMPARE(records.at(1), "0\t3\t0\t4\t");
@@ -165,9 +167,9 @@ private Q_SLOTS:
         QCOMPARE(NameDumpParser::Parse(Dump("Wide.ttf.txt"), table), 1);
         QCOMPARE(table.font(0).fullName, "Quorvane Wide");
         QList<QList<int>> ids;
-        const QStringList lines = table.font(0).lines;
+        const QStringList lines = LinesOf(table.font(0));
         for (const QString &line : lines) {
-            const NameRecord record = NameRecord::FromLine(line);
+            const NameRecord record = RecordOfLine(line);
             QVERIFY2(record.isValid(), qPrintable(line));
             ids.append({record.platformID(), record.encodingID(), record.languageID(), record.nameID()});
         }
@@ -221,7 +223,7 @@ private Q_SLOTS:
         for (const NameTable::Font &font : table.fonts()) {
             QCOMPARE(font.index, int(names.size()));
             names << font.fullName;
-            counts << int(font.lines.size());
+            counts << int(LinesOf(font).size());
         }
         QCOMPARE(names, fullNames);
         QCOMPARE(counts, recordCounts);
@@ -231,22 +233,22 @@ private Q_SLOTS:
     {
         NameTable table;
         NameDumpParser::Parse(Dump("Twins.ttc.txt"), table);
-        QVERIFY(table.font(0).lines.contains("3\t1\t409\t2\tFirst"));
-        QVERIFY(!table.font(0).lines.contains("3\t1\t409\t2\tSecond"));
-        QVERIFY(table.font(2).lines.contains("3\t1\t409\t2\tSecond"));
+        QVERIFY(LinesOf(table.font(0)).contains("3\t1\t409\t2\tFirst"));
+        QVERIFY(!LinesOf(table.font(0)).contains("3\t1\t409\t2\tSecond"));
+        QVERIFY(LinesOf(table.font(2)).contains("3\t1\t409\t2\tSecond"));
     }
 
     void parseDoesNotEmptyButRemoveAllDoes()
     {
         NameTable table;
-        table.append("Old", {"3\t1\t409\t4\tOld"});
+        table.append("Old", RecordsOfLines({"3\t1\t409\t4\tOld"}));
         NameDumpParser::Parse(Dump("Trio.ttc.txt"), table);
         QCOMPARE(table.count(), 4);
         QCOMPARE(table.font(0).fullName, QStringLiteral("Old"));
         QCOMPARE(table.font(3).index, 3);
         table.removeAll();
         QVERIFY(table.isEmpty());
-        QCOMPARE(table.font(0).lines, QStringList());
+        QCOMPARE(LinesOf(table.font(0)), QStringList());
     }
 };
 

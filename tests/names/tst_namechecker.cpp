@@ -7,6 +7,8 @@
 #include "extraction/NameRecord.h"
 #include "names/NameChecker.h"
 
+#include "RecordLines.h"
+
 #include <QSet>
 #include <QTest>
 
@@ -51,7 +53,7 @@ QStringList Clean()
 
 auto Key(const QString &line)
 {
-    const NameRecord r = NameRecord::FromLine(line);
+    const NameRecord r = RecordOfLine(line);
     return std::make_tuple(r.platformID(), r.encodingID(), r.languageID(), r.nameID());
 }
 
@@ -205,7 +207,7 @@ private Q_SLOTS:
         QFETCH(int, record);
 
         QList<NameProblem> found;
-        const QList<NameProblem> problems = NameChecker::CheckLines(lines);
+        const QList<NameProblem> problems = NameChecker::Check(RecordsOfLines(lines));
         for (const NameProblem &problem : problems) {
             if (problem.rule == rule)
                 found.append(problem);
@@ -218,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(found.first().recordIndex, record);
         QVERIFY(!found.first().message.isEmpty());
         if (record >= 0) {
-            const NameRecord flagged = NameRecord::FromLine(lines.at(record));
+            const NameRecord flagged = RecordOfLine(lines.at(record));
             QCOMPARE(found.first().nameID, flagged.nameID());
             QCOMPARE(found.first().languageID, flagged.languageID());
         }
@@ -226,7 +228,7 @@ private Q_SLOTS:
 
     void cleanFontHasNoProblems()
     {
-        const QList<NameProblem> problems = NameChecker::CheckLines(Clean());
+        const QList<NameProblem> problems = NameChecker::Check(RecordsOfLines(Clean()));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).rule + QLatin1String(": ") + problems.value(0).message));
     }
 
@@ -239,7 +241,7 @@ private Q_SLOTS:
                                  Without("3\t1\t409\t5"));
         lines.append(Win(1, "Quorvane"));
 
-        const QList<NameProblem> problems = NameChecker::CheckLines(lines);
+        const QList<NameProblem> problems = NameChecker::Check(RecordsOfLines(lines));
         QStringList seen;
         for (const NameProblem &problem : problems)
             seen << QStringLiteral("%1 %2 %3").arg(problem.recordIndex).arg(problem.rule, problem.severityName());
@@ -289,7 +291,7 @@ private Q_SLOTS:
         const QString path = QStringLiteral(QUORVANE_FIXTURES "/fonts/") + font;
         QVERIFY2(document.readNow(path), qPrintable(document.failure()));
         QStringList found;
-        const QList<NameProblem> problems = NameChecker::CheckLines(document.table().font(0).lines);
+        const QList<NameProblem> problems = NameChecker::Check(document.table().font(0).records);
         for (const NameProblem &problem : problems)
             found << problem.rule;
         QCOMPARE(found.join(QLatin1Char(' ')), rules.join(QLatin1Char(' ')));

@@ -147,7 +147,8 @@ void TestWindowEx::fitsAgainOnceTheFrameIsKnown()
 
     // Fitted once only: moved by hand afterwards, it stays where it was put.
     WindowEx::SetWindowBounds(window, 100, 850, 654, 204);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(window->frameGeometry().top(), 850);
 }
 

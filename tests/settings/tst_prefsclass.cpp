@@ -3,6 +3,8 @@
 #include "settings/PreferenceNotFoundException.h"
 #include "settings/PrefsClass.h"
 
+#include "PeakMemory.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -272,7 +274,8 @@ void TestPrefsClass::unusableFileIsKeptAside()
 
     // Refused at once, without reading it into memory.
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
-    QVERIFY2(usage.ru_maxrss - peakBefore < 16 * 1024, qPrintable(QString::number(usage.ru_maxrss - peakBefore)));
+    if (kPeakMemoryMeaningful)
+        QVERIFY2(usage.ru_maxrss - peakBefore < 16 * 1024, qPrintable(QString::number(usage.ru_maxrss - peakBefore)));
 
     // The message names the file, the reason and what comes next.
     QCOMPARE(messages.Numbers(), QStringList{number});

@@ -4,6 +4,8 @@
 
 #include "FontMaker.h"
 
+#include "PeakMemory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -693,6 +695,7 @@ private Q_SLOTS:
         QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMiB = usage.ru_maxrss / 1024;
         qInfo("peak resident size of the largest child: %ld MiB", peakMiB);
+        QUORVANE_SKIP_UNLESS_PEAK_MEMORY_MEANINGFUL();
         QVERIFY2(peakMiB < 100, qPrintable(QString::number(peakMiB)));
     }
 

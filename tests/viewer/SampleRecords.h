@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include "RecordLines.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -13,3 +15,8 @@ inline const QList<QStringList> kSampleRecords = {
     {"3", "1", "1041", "4", "\\30d5"},
     {"10", "1", "0", "3", "font 2"},
 };
+
+inline QList<NameRecord> SampleRecords()
+{
+    return RecordsOf(kSampleRecords);
+}

@@ -90,6 +90,18 @@ private:
     void Fill();
     void ClickHeading(int column);
     void ClickRow(int row);
+    // What the list shows at a place, in the order it shows its rows.
+    QString ShownText(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return mBox->model()->index(row, column).data(role).toString();
+    }
+    QStringList ShownColumn(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < mBox->model()->rowCount(); ++row)
+            texts << ShownText(row, column);
+        return texts;
+    }
     QColor Pixel(const QImage &image, QWidget *child, QPoint at) const;
 
     std::unique_ptr<myListBox> mBox;
@@ -113,9 +125,9 @@ void tst_myListBox::cleanup()
 
 void tst_myListBox::Fill()
 {
-    mBox->AddRows(kSampleRecords);
-    for (int row = 0; row <= mBox->LastRowIndex(); ++row)
-        mBox->SetCellTagAt(row, 4, mBox->CellTextAt(row, 4));
+    // The values as written, so that each row's shown value is its raw one.
+    mBox->SetDecode(false);
+    mBox->AddRows(SampleRecords());
 }
 
 void tst_myListBox::ClickHeading(int column)
@@ -177,30 +189,24 @@ void tst_myListBox::clickingAHeadingSorts()
     Fill();
     ClickHeading(0);
     QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), 0);
-    QStringList platforms;
-    for (int row = 0; row <= mBox->LastRowIndex(); ++row) {
-        platforms << mBox->CellTextAt(row, 0);
-        QCOMPARE(mBox->CellTagAt(row, 4), mBox->CellTextAt(row, 4));
-    }
-    QCOMPARE(platforms, (QStringList{"0", "1", "3", "3", "10"}));
+    QCOMPARE(ShownColumn(0), (QStringList{"0", "1", "3", "3", "10"}));
+    for (int row = 0; row <= mBox->LastRowIndex(); ++row)
+        QCOMPARE(ShownText(row, 4, NameListModel::kRawValueRole), ShownText(row, 4));
 
     ClickHeading(0);
-    QCOMPARE(mBox->CellTextAt(0, 0), QStringLiteral("10"));
-    QCOMPARE(mBox->CellTextAt(4, 0), QStringLiteral("0"));
+    QCOMPARE(ShownText(0, 0), QStringLiteral("10"));
+    QCOMPARE(ShownText(4, 0), QStringLiteral("0"));
 
-    // Rewriting the sorted column, as a decoding switch does, keeps the
-    // list sorted by what it shows, each raw value still with its row.
+    // Switching decoding keeps the list sorted by what it shows, each raw
+    // value still with its record.
     ClickHeading(4);
     QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), 4);
-    QStringList shown;
-    for (int row = 0; row <= mBox->LastRowIndex(); ++row)
-        shown << (mBox->CellTextAt(row, 4) == QLatin1String("\\30d5") ? QStringLiteral("zz")
-                                                                      : mBox->CellTextAt(row, 4));
-    mBox->SetCellTextsOfColumn(4, shown);
-    QCOMPARE(mBox->CellTextAt(4, 4), QStringLiteral("zz"));
-    QCOMPARE(mBox->CellTagAt(4, 4), QStringLiteral("\\30d5"));
+    QCOMPARE(ShownText(0, 4), QStringLiteral("\\30d5"));
+    mBox->SetDecode(true);
+    QCOMPARE(ShownText(4, 4), QStringLiteral("\u30d5"));
+    QCOMPARE(ShownText(4, 4, NameListModel::kRawValueRole), QStringLiteral("\\30d5"));
     for (int row = 0; row < 4; ++row)
-        QCOMPARE(mBox->CellTagAt(row, 4), mBox->CellTextAt(row, 4));
+        QCOMPARE(ShownText(row, 4, NameListModel::kRawValueRole), ShownText(row, 4));
 
     // A new fill shows its records in their own order, with no heading
     // claiming another.
@@ -208,7 +214,7 @@ void tst_myListBox::clickingAHeadingSorts()
     Fill();
     QCOMPARE(mBox->horizontalHeader()->sortIndicatorSection(), -1);
     for (int row = 0; row < kSampleRecords.size(); ++row)
-        QCOMPARE(mBox->CellTextAt(row, 4), kSampleRecords.at(row).at(4));
+        QCOMPARE(ShownText(row, 4), kSampleRecords.at(row).at(4));
 }
 
 void tst_myListBox::idColumnsSortAsNumbers_data()
@@ -237,16 +243,15 @@ void tst_myListBox::idColumnsSortAsNumbers()
     for (const QString &text : std::as_const(texts)) {
         QStringList cells{"3", "1", "409", "1", text + QStringLiteral(" value")};
         cells[column] = text;
-        mBox->AddRow(cells);
-        mBox->SetCellTagAt(mBox->LastAddedRowIndex(), 4, cells.at(4));
+        mBox->AddRow(RecordOf(cells));
     }
     // Each raw value travels with its row, checked as the texts are read.
     bool tagsFollow = true;
     const auto columnTexts = [&] {
         QStringList shown;
         for (int row = 0; row <= mBox->LastRowIndex(); ++row) {
-            shown << mBox->CellTextAt(row, column);
-            tagsFollow = tagsFollow && mBox->CellTagAt(row, 4) == mBox->CellTextAt(row, 4);
+            shown << ShownText(row, column);
+            tagsFollow = tagsFollow && ShownText(row, 4, NameListModel::kRawValueRole) == ShownText(row, 4);
         }
         return shown;
     };
@@ -421,7 +426,7 @@ void tst_myListBox::toolTipShowsCutTexts()
     QFETCH(QString, value);
     QFETCH(QString, tip);
 
-    mBox->AddRow({"3", "1", "1033", "13", value});
+    mBox->AddRow(RecordOf({"3", "1", "1033", "13", value}));
     const QPoint at = mBox->visualRect(mBox->model()->index(0, 4)).center();
     QHelpEvent event(QEvent::ToolTip, at, mBox->viewport()->mapToGlobal(at));
     QApplication::sendEvent(mBox->viewport(), &event);
@@ -458,7 +463,7 @@ void tst_myListBox::toolTipWrapsOnlyLongLines()
 
     mBox->show();
     QVERIFY(QTest::qWaitForWindowExposed(mBox.get()));
-    mBox->AddRow({"3", "1", "409", "13", value});
+    mBox->AddRow(RecordOf({"3", "1", "409", "13", value}));
     const QModelIndex cell = mBox->model()->index(0, column);
     const QString text = column == 4 ? value : cell.data(Qt::ToolTipRole).toString();
     QVERIFY(!text.isEmpty());

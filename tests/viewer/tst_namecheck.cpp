@@ -174,11 +174,19 @@ private Q_SLOTS:
         QCOMPARE(CellsSaying(psName, expected), QList<int>{4});
         QCOMPARE(CellsSaying(sound, expected), QList<int>{});
 
+        // Sorted, the list shows the flawed record elsewhere, mark and all.
         list->sortByColumn(3, Qt::DescendingOrder);
-        const int sorted = RowOf({"3", "1", "409", "6"});
-        QVERIFY(sorted != psName);
-        QVERIFY(Note(sorted, 4, Qt::ToolTipRole).contains(expected));
-        QVERIFY(Note(RowOf({"1", "0", "0", "1"}), 0, NameListModel::kProblemRole).isEmpty());
+        int shown = -1;
+        for (int row = 0; row < list->model()->rowCount() && shown < 0; ++row) {
+            QStringList ids;
+            for (int column = 0; column < 4; ++column)
+                ids << list->model()->index(row, column).data().toString();
+            if (ids == QStringList{"3", "1", "409", "6"})
+                shown = row;
+        }
+        QVERIFY(shown >= 0 && shown != psName);
+        QVERIFY(list->model()->index(shown, 4).data(Qt::ToolTipRole).toString().contains(expected));
+        QVERIFY(!list->model()->index(shown, 0).data(NameListModel::kProblemRole).toString().isEmpty());
     }
 
     // Ctrl+K lists every problem, the font's own first; moving through the

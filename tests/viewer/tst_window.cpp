@@ -7,12 +7,15 @@
 #include "menus/MainMenuBar.h"
 #include "names/NameMeanings.h"
 #include "settings/Preferences.h"
+#include "viewer/NameListModel.h"
 #include "viewer/RecordDetails.h"
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
 #include "MessageCollector.h"
 #include "TopLevels.h"
+
+#include "RecordLines.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -127,15 +130,21 @@ QStringList PopupTexts()
     return texts;
 }
 
-// The rows the list shows, each as its five cells, and the raw values.
+// What the list shows at a place, in the order it shows its rows.
+QString ShownText(const myListBox *list, int row, int column, int role = Qt::DisplayRole)
+{
+    return list->model()->index(row, column).data(role).toString();
+}
+
+// The rows the list shows, in its order, each as its five cells.
 QList<QStringList> ListRows()
 {
     const myListBox *list = Window1::Instance()->ListBox1();
     QList<QStringList> rows;
-    for (int row = 0; row <= list->LastRowIndex(); ++row) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < 5; ++column)
-            cells.append(list->CellTextAt(row, column));
+            cells.append(ShownText(list, row, column));
         rows.append(cells);
     }
     return rows;
@@ -151,7 +160,7 @@ QList<QStringList> RawRows(const QString &fixture, int font)
     NameTable table;
     NameDumpParser::Parse(QString::fromUtf8(dump.readAll()), table);
     QList<QStringList> rows;
-    const QStringList lines = table.font(font).lines;
+    const QStringList lines = LinesOf(table.font(font));
     for (const QString &line : lines)
         rows.append(line.split(QLatin1Char('\t')));
     return rows;
@@ -287,7 +296,7 @@ private Q_SLOTS:
     void choosingAnotherFontReplacesTheRows();
     void everyFontOfACollectionIsReachable();
     void decodingFollowsThePlatformReadWhole();
-    void onlyFiveFieldLinesBecomeRows();
+    void tableRecordsBecomeRows();
     void decodingSwitchesFromTheRawValues();
     void decodingWithNothingShown();
     void copyPutsTheShownValueOnTheClipboard();
@@ -432,7 +441,7 @@ void tst_Window::oneFont()
     // The raw value travels with every row, whatever column 4 shows.
     const QList<QStringList> raw = ExpectedRows("Single.ttf", 0, false);
     for (int row = 0; row < raw.size(); ++row)
-        QCOMPARE(window->ListBox1()->CellTagAt(row, 4), raw.at(row).at(4));
+        QCOMPARE(ShownText(window->ListBox1(), row, 4, NameListModel::kRawValueRole), raw.at(row).at(4));
 }
 
 void tst_Window::collection()
@@ -496,28 +505,25 @@ void tst_Window::decodingFollowsThePlatformReadWhole()
     QCOMPARE(ListRows(), ExpectedRows("Wide.ttf", 0, false));
 }
 
-void tst_Window::onlyFiveFieldLinesBecomeRows()
+void tst_Window::tableRecordsBecomeRows()
 {
     Window1 *window = Window1::Instance();
     window->dicNameTable.removeAll();
-    window->dicNameTable.append(QStringLiteral("Lines"), {
+    window->dicNameTable.append(QStringLiteral("Records"), RecordsOfLines({
         QStringLiteral("3\t1\t409\t4\tCaf\\00e9"),
-        QStringLiteral("3\t1\t409\t4"),
-        QStringLiteral("3\t1\t409\t4\tx\ty"),
-        QString(),
-        QStringLiteral("\t\t\t\t"),
+        QStringLiteral("3\t1\t409\t4\t"),
         QStringLiteral("1\t0\t0\t4\tCaf\\00e9"),
-    });
+    }));
     window->dicNameTable.append(QStringLiteral("No records"), {});
     window->ShowInWindow(FixtureFont(QStringLiteral("Single.ttf")));
 
     const QList<QStringList> expected{
         {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("409"), QStringLiteral("4"), QStringLiteral("Caf\u00e9")},
-        {QString(), QString(), QString(), QString(), QString()},
+        {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("409"), QStringLiteral("4"), QString()},
         {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("Caf\\00e9")},
     };
     QCOMPARE(ListRows(), expected);
-    QCOMPARE(window->ListBox1()->CellTagAt(0, 4), QStringLiteral("Caf\\00e9"));
+    QCOMPARE(ShownText(window->ListBox1(), 0, 4, NameListModel::kRawValueRole), QStringLiteral("Caf\\00e9"));
     QCOMPARE(window->Label1()->text(), QStringLiteral("Includes 2 fonts"));
 
     window->PopupMenu1()->setCurrentIndex(1);
@@ -1106,8 +1112,8 @@ void tst_Window::contextMenuSorts()
     QCOMPARE(list->SortColumn(), 4);
     QCOMPARE(list->SortOrder(), Qt::DescendingOrder);
     QStringList values;
-    for (int row = 0; row <= list->LastRowIndex(); ++row)
-        values << list->CellTextAt(row, 4);
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        values << ShownText(list, row, 4);
     QStringList sorted = values;
     std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive) > 0;
@@ -1135,17 +1141,17 @@ void tst_Window::sortStaysForAnotherFont()
     DropFile(FixtureFont(QStringLiteral("Trio.ttc")));
     myListBox *list = window->ListBox1();
     list->SortByColumn(3, Qt::DescendingOrder);
-    QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
+    QCOMPARE(ShownText(list, 0, 3), QStringLiteral("6"));
 
     window->PopupMenu1()->setCurrentIndex(1);
     QCOMPARE(list->SortColumn(), 3);
     QCOMPARE(list->SortOrder(), Qt::DescendingOrder);
-    QCOMPARE(list->CellTextAt(0, 3), QStringLiteral("6"));
-    QCOMPARE(list->CellTextAt(list->LastRowIndex(), 3), QStringLiteral("1"));
+    QCOMPARE(ShownText(list, 0, 3), QStringLiteral("6"));
+    QCOMPARE(ShownText(list, list->LastRowIndex(), 3), QStringLiteral("1"));
     // Each raw value still rides with its own row.
     for (int row = 0; row <= list->LastRowIndex(); ++row) {
-        if (list->CellTextAt(row, 0) != QLatin1String("3"))
-            QCOMPARE(list->CellTagAt(row, 4), list->CellTextAt(row, 4));
+        if (ShownText(list, row, 0) != QLatin1String("3"))
+            QCOMPARE(ShownText(list, row, 4, NameListModel::kRawValueRole), ShownText(list, row, 4));
     }
 }
 

@@ -97,8 +97,8 @@ QStringList ColumnTexts(int column)
 {
     const myListBox *list = Window1::Instance()->ListBox1();
     QStringList texts;
-    for (int row = 0; row <= list->LastRowIndex(); ++row)
-        texts.append(list->CellTextAt(row, column));
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(list->model()->index(row, column).data().toString());
     return texts;
 }
 

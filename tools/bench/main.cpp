@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     suite.add(QStringLiteral("spot"), [&] { dump = runner.Run(file); });
     suite.add(QStringLiteral("parse"), [&] {
         table.removeAll();
-        NameDumpParser::Parse(QString::fromUtf8(dump.output), table);
+        NameDumpParser::Parse(QByteArrayView(dump.output), table);
     });
     // What the list does with the decoding switch on: every value of
     // platforms 0 and 3 of every font through the decoder.
@@ -85,11 +85,9 @@ int main(int argc, char *argv[])
         records = 0;
         decoded = 0;
         for (const NameTable::Font &font : table.fonts()) {
-            for (const QString &line : font.lines) {
+            for (const NameRecord &record : font.records) {
                 ++records;
-                const int platform = NameRecord::HexID(QStringView(line).left(line.indexOf(QLatin1Char('\t'))));
-                const QString raw = line.mid(line.lastIndexOf(QLatin1Char('\t')) + 1);
-                decoded += NameRecord::ShownValue(platform, raw, true).isEmpty() ? 0 : 1;
+                decoded += record.shownValue(true).isEmpty() ? 0 : 1;
             }
         }
     });

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(table.count() <= fonts);
     for (const NameTable::Font &font : table.fonts()) {
         Check(font.index < fonts);
-        for (const QString &line : font.lines) {
-            const QString value = line.section(QLatin1Char('\t'), 4);
+        for (const NameRecord &record : font.records) {
+            const QString value = record.value();
             // Decoding never lengthens a value: an escape of five code units
             // gives one, a pair of ten gives two.
             Check(DecodeUnicode(value).size() <= value.size());

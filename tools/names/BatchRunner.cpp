@@ -99,7 +99,7 @@ void BatchRunner::Write(NamesFile &file)
     // are ever held.
     if (mOptions.check) {
         for (const NameTable::Font &font : file.table.fonts()) {
-            file.problems.append(NameChecker::CheckLines(font.lines));
+            file.problems.append(NameChecker::Check(font.records));
             for (const NameProblem &problem : std::as_const(file.problems.last())) {
                 if (problem.severity == NameProblem::Severity::Error)
                     mSomeFailed = true;

@@ -47,10 +47,8 @@ QByteArray JsonFormatter::Line(const NamesFile &file) const
         QJsonArray fonts;
         for (const NameTable::Font &font : file.table.fonts()) {
             QJsonArray records;
-            for (const QString &line : font.lines) {
+            for (const NameRecord &line : font.records) {
                 const QStringList cells = RecordCells::Cells(line, mStyle.decode, mStyle.explain);
-                if (cells.isEmpty())
-                    continue;
                 QJsonObject record{{QLatin1String("platformID"), cells.at(0)},
                                    {QLatin1String("encodingID"), cells.at(1)},
                                    {QLatin1String("languageID"), cells.at(2)},

@@ -2,22 +2,17 @@
 #include "RecordCells.h"
 
 #include "extraction/NameRecord.h"
-#include "extraction/NameTable.h"
 #include "names/CellMeaning.h"
 
 namespace RecordCells {
 
-QStringList Cells(const QString &recordLine, bool decode, bool explain)
+QStringList Cells(const NameRecord &record, bool decode, bool explain)
 {
-    QStringList cells = NameTable::Fields(recordLine);
-    if (cells.isEmpty())
-        return cells;
-    const int platform = NameRecord::HexID(cells.at(0));
-    cells[kValue] = NameRecord::ShownValue(platform, cells.at(kValue), decode);
+    QStringList cells = record.fields(record.shownValue(decode));
     if (explain) {
         cells.reserve(9);
         for (int column = 0; column < 4; ++column)
-            cells << CellMeaning(column, cells.at(0), cells.at(column));
+            cells << CellMeaning(column, record);
     }
     return cells;
 }

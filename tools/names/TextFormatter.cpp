@@ -24,10 +24,8 @@ void TextFormatter::Write(const NamesFile &file, OutputStream &out) const
     QString line;
     for (const NameTable::Font &font : file.table.fonts()) {
         const QByteArray fullName = LineEscape(font.fullName).toUtf8();
-        for (const QString &record : font.lines) {
+        for (const NameRecord &record : font.records) {
             const QStringList cells = RecordCells::Cells(record, mStyle.decode, mStyle.explain);
-            if (cells.isEmpty())
-                continue;
             line.clear();
             for (const QString &cell : std::as_const(cells))
                 line += QLatin1Char('\t') + LineEscape(cell);
