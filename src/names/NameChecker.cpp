@@ -109,9 +109,25 @@ class Context
 public:
     explicit Context(const QList<NameRecord> &records)
     {
+        // A long value that many records share is read once per way of
+        // reading it: a crafted table may point thousands of records at it.
+        QHash<std::pair<const char *, bool>, qsizetype> readLong;
+        items.reserve(records.size());
         for (int i = 0; i < records.size(); ++i) {
-            if (records.at(i).isValid() && records.at(i).platformID() != NameRecord::kNoID)
-                items.append(MakeItem(records.at(i), i));
+            const NameRecord &record = records.at(i);
+            if (!record.isValid())
+                continue;
+            const std::pair<const char *, bool> key{record.written().constData(),
+                                                    NameRecord::DecodesEscapes(record.platformID())};
+            const bool shared = record.written().size() > 64;
+            const qsizetype read = shared ? readLong.value(key, -1) : -1;
+            if (read >= 0) {
+                items.append(Item{&record, i, items.at(read).text, items.at(read).comparable});
+                continue;
+            }
+            items.append(MakeItem(record, i));
+            if (shared)
+                readLong.insert(key, items.size() - 1);
         }
     }
 

@@ -17,6 +17,10 @@ RecordFilter::RecordFilter(NameListModel *records, QObject *parent)
     setDynamicSortFilter(false);
     setSortRole(NameListModel::kSortRole);
     setSourceModel(records);
+    // New records bring new texts: what was found in the old ones goes.
+    const auto forget = [this] { mLongValueFound.clear(); };
+    connect(records, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    connect(records, &QAbstractItemModel::rowsAboutToBeInserted, this, forget);
     // Only the shown texts matter: a problem note or an alignment coming to
     // a row changes nothing of what is found or of the order.
     connect(records, &QAbstractItemModel::dataChanged, this,
@@ -46,6 +50,7 @@ void RecordFilter::Refilter()
 {
     // One layout change: the view keeps its selection and current record
     // where they are still shown and drops them where they are not.
+    mLongValueFound.clear();
     invalidate();
 }
 
@@ -53,7 +58,22 @@ bool RecordFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePare
 {
     if (mFindText.isEmpty() || sourceParent.isValid())
         return true;
-    if (mRecords->CellTextAt(sourceRow, NameListModel::kValueColumn).contains(mFindText, Qt::CaseInsensitive))
+    const QString value = mRecords->CellTextAt(sourceRow, NameListModel::kValueColumn);
+    // The records that share a long value share its text too: it is
+    // searched once per pass, not once per record.
+    bool found = false;
+    if (value.size() > kLongValue) {
+        const auto known = mLongValueFound.constFind(value.constData());
+        if (known != mLongValueFound.cend()) {
+            found = *known;
+        } else {
+            found = value.contains(mFindText, Qt::CaseInsensitive);
+            mLongValueFound.insert(value.constData(), found);
+        }
+    } else {
+        found = value.contains(mFindText, Qt::CaseInsensitive);
+    }
+    if (found)
         return true;
     if (!mFindInIDs)
         return false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 
 class NameListModel;
@@ -31,4 +32,6 @@ private:
     NameListModel *mRecords;
     QString mFindText;
     bool mFindInIDs = false;
+    static constexpr qsizetype kLongValue = 64;
+    mutable QHash<const QChar *, bool> mLongValueFound;
 };

@@ -232,6 +232,15 @@ void tst_NameListModel::sharedValuesAreHeldOnce()
     const QString first = mModel->CellTextAt(0, 4);
     QCOMPARE(first, QString(1000, QChar(0xe9)));
     QCOMPARE(mModel->CellTextAt(2, 4).constData(), first.constData());
+
+    // Found in all of them, and in none once other records take their place.
+    mFilter->SetFindText(QString(2, QChar(0xe9)));
+    QCOMPARE(mFilter->rowCount(), 3);
+    for (NameRecord &record : records)
+        record = NameRecord(3, 1, 0x409, record.nameID(), QByteArray("\\00e8").repeated(1000), 2000,
+                            record.position());
+    mModel->SetRecords(records);
+    QCOMPARE(mFilter->rowCount(), 0);
 }
 
 void tst_NameListModel::fillAndIndexes()

@@ -30,6 +30,8 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
 
 const char kUsage[] = "Usage: quorvane-bench [--runs N] FILE\n";
@@ -159,5 +161,17 @@ int main(int argc, char *argv[])
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio find keystroke / spot: %1\n")
               .arg(spot > 0 ? suite.median(QStringLiteral("find keystroke")) / spot : 0.0, 0, 'f', 3));
+    // What a user waits for, each against spot's own run: a whole drop, a
+    // font shown again, the decoding switch.
+    for (const QString &step : {QStringLiteral("window drop"), QStringLiteral("window show"),
+                                QStringLiteral("decoding switch")}) {
+        Print(QStringLiteral("ratio %1 / spot: %2\n").arg(step).arg(spot > 0 ? suite.median(step) / spot : 0.0, 0, 'f', 3));
+    }
+    // The most this process held at once, every step included (the dump
+    // kept for the parse step too): with a file near the output cap, the
+    // bound of what reading it costs.
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    Print(QStringLiteral("peak memory: %1 MiB\n").arg(usage.ru_maxrss / 1024));
     return 0;
 }
