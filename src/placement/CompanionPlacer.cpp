@@ -91,25 +91,31 @@ QRect CompanionPlacer::Place(const QRect &available, const QRect &owner, const Q
     if (!best.isEmpty())
         return best;
 
-    // Every strip is too narrow: the smallest size, pushed against the edge
-    // of the area on the side where it covers the least of the owner.
+    // Every strip is too narrow: the smallest depth, pushed against the edge
+    // of the area on the side where it covers the least of the owner, and
+    // along that edge as long as it likes.
     for (const Side side : kSides) {
         QRect strip = available;
+        QSize size = least;
         switch (side) {
         case Side::Below:
             strip.setTop(available.bottom() + 1 - least.height());
+            size.setWidth(most.width());
             break;
         case Side::Right:
             strip.setLeft(available.right() + 1 - least.width());
+            size.setHeight(most.height());
             break;
         case Side::Left:
             strip.setRight(available.left() - 1 + least.width());
+            size.setHeight(most.height());
             break;
         case Side::Above:
             strip.setBottom(available.top() - 1 + least.height());
+            size.setWidth(most.width());
             break;
         }
-        const QRect box = InStrip(strip, owner, side, least);
+        const QRect box = InStrip(strip, owner, side, size);
         if (best.isEmpty() || Area(box.intersected(owner)) < Area(best.intersected(owner)))
             best = box;
     }

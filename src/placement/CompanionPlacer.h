@@ -17,7 +17,8 @@ public:
     // In the first free strip that holds it whole (below, right, left,
     // above), the companion keeps its size, lined up with the owner. Else it
     // shrinks into the strip where it keeps the most room, down to smallest.
-    // Where no strip is wide enough even for that, it takes its smallest size
-    // against the edge of the area where it hides the least of the owner.
+    // Where no strip is wide enough even for that, it takes its smallest
+    // depth against the edge of the area where it hides the least of the
+    // owner, keeping its length along that edge.
     static QRect Place(const QRect &available, const QRect &owner, const QSize &wanted, const QSize &smallest);
 };

@@ -38,10 +38,10 @@ void tst_CompanionPlacer::place_data()
         << QRect(0, 0, 1280, 720) << QRect(0, 0, 800, 500) << QSize(720, 320) << QRect(0, 500, 720, 220);
     // A full HD screen at twice the scale: no strip takes even the smallest
     // list, which then hides as little of the window as it can.
-    QTest::newRow("2x scale: smallest, covering the least")
-        << QRect(0, 0, 960, 540) << QRect(150, 90, 660, 360) << QSize(720, 320) << QRect(150, 340, 420, 200);
+    QTest::newRow("2x scale: smallest height, covering the least")
+        << QRect(0, 0, 960, 540) << QRect(150, 90, 660, 360) << QSize(720, 320) << QRect(150, 340, 720, 200);
     QTest::newRow("larger than the screen")
-        << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480) << QSize(2000, 2000) << QRect(0, 280, 420, 200);
+        << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480) << QSize(2000, 2000) << QRect(0, 280, 640, 200);
 }
 
 void tst_CompanionPlacer::place()
