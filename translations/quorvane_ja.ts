@@ -220,6 +220,42 @@
         <source>Reading “%1”…</source>
         <translation>「%1」を読み込み中…</translation>
     </message>
+    <message id="Window1.kReloaded">
+        <source>Reloaded</source>
+        <translation>再読み込み済み</translation>
+    </message>
+    <message id="Window1.kGone">
+        <source>File is gone</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message id="Window1.kGoneDetails">
+        <source>“%1” is no longer in %2; the records shown are those last read.</source>
+        <translation>「%1」は %2 にもうありません。表示中のレコードは最後に読み込んだものです。</translation>
+    </message>
+    <message id="Window1.kNotOpenedOne">
+        <source>1 file not opened</source>
+        <translation>未表示: 1 個</translation>
+    </message>
+    <message id="Window1.kNotOpened">
+        <source>%1 files not opened</source>
+        <translation>未表示: %1 個</translation>
+    </message>
+    <message id="Window1.kNotOpenedDetails">
+        <source>One file is shown at a time. Not opened: %1</source>
+        <translation>一度に表示できるファイルは 1 つです。開いていないファイル: %1</translation>
+    </message>
+    <message id="SingleInstance.kNoAnswer">
+        <source>Quorvane is already running, but did not answer within %1 seconds (%2).</source>
+        <translation>Quorvane はすでに起動していますが、%1 秒以内に応答しませんでした (%2)。</translation>
+    </message>
+    <message id="SingleInstance.kCannotListen">
+        <source>Could not listen for other launches at %1: %2</source>
+        <translation>%1 でほかの起動を待ち受けられませんでした: %2</translation>
+    </message>
+    <message id="SingleInstance.kNoPrivateFolder">
+        <source>no folder there is the user&apos;s alone</source>
+        <translation>ユーザー専用のフォルダーがありません</translation>
+    </message>
 
     <message id="LocalizedMenu.kFileOpen">
         <source>&amp;Open…</source>
@@ -295,6 +331,10 @@
     <message id="RecordDetails.kRawValue">
         <source>As written by spot</source>
         <translation>spot の出力どおり</translation>
+    </message>
+    <message id="RecordDetails.kRecordTitle">
+        <source>Name ID %1 — %2</source>
+        <translation>名前 ID %1 — %2</translation>
     </message>
     <message id="Window1.kFontPopupLabel">
         <source>%1: %2</source>
@@ -831,8 +871,8 @@
         <translation>OpenType と TrueType のフォントおよびフォントコレクションの name テーブルを表示します。</translation>
     </message>
     <message id="CommandLine.kFontArgument">
-        <source>A font file to open, as if dropped on the window.</source>
-        <translation>開くフォントファイル。ウインドウにドロップしたときと同じように読み込みます。</translation>
+        <source>Font files to open, as if dropped on the window together.</source>
+        <translation>開くフォントファイル。ウインドウにまとめてドロップしたときと同じように扱います。</translation>
     </message>
     <message id="SpotRunner.kTruncated">
         <source>the font is cut short: the file ends before its tables do</source>

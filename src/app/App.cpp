@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "App.h"
 
+#include "app/HandOverMessage.h"
+#include "app/SingleInstance.h"
 #include "app/SystemVersion.h"
 #include "common/Localized.h"
 #include "common/TerminationSignals.h"
@@ -18,6 +20,7 @@
 #include "viewer/myListBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -25,6 +28,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 qint64 App::SystemVer = 0;
 
@@ -96,8 +100,12 @@ QString App::AboutItemText(const QString &executableName, const QString &lang)
     return QStringLiteral("About ") + executableName;
 }
 
-int App::Run(const QString &fileToOpen)
+int App::Run(const QStringList &filesToOpen)
 {
+    int status = 0;
+    if (!BecomeInstance(filesToOpen, status))
+        return status;
+
     DesktopMenuBar::SetApplicationMenuBar(MainMenuBar::Instance());
     MenuHandlers::AddMenuHandler(this, QStringLiteral("AppAbout"), [this] { return _AppAbout_Action(); });
 
@@ -113,14 +121,77 @@ int App::Run(const QString &fileToOpen)
 
     // The window applies the settings Opening read, so it is made only now.
     Window1 *window = Window1::Instance();
+    m_windowMade = true;
     // The list's heading follows the system's look, read by Opening.
     window->ListBox1()->SetSystemVersionReader([] { return SystemVer; });
     window->show();
-    if (!fileToOpen.isEmpty()) {
+    if (!m_filesToOpen.isEmpty()) {
         // Queued, so the window is on screen before spot runs.
-        QTimer::singleShot(0, window, [window, fileToOpen] { window->OpenFile(fileToOpen); });
+        QTimer::singleShot(0, window, [this] { OpenInWindow(std::exchange(m_filesToOpen, {})); });
     }
     return exec();
+}
+
+bool App::BecomeInstance(const QStringList &files, int &status)
+{
+    // Relative paths mean the folder this launch started in, which the
+    // running application does not share.
+    HandOverMessage message;
+    for (const QString &file : files)
+        message.files.append(QFileInfo(file).absoluteFilePath());
+    // The desktop's permission to bring a window forward, given to this
+    // launch, is passed on to the window that comes forward.
+    message.activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    m_filesToOpen = message.files;
+
+    m_instance = new SingleInstance(this);
+    const SingleInstance::Role role = m_instance->Start(applicationName().toLower(), message);
+    const QString program = QFileInfo(applicationFilePath()).fileName();
+    switch (role) {
+    case SingleInstance::Role::HandedOver:
+        status = 0;
+        return false;
+    case SingleInstance::Role::NoAnswer:
+        // Nothing has opened, and the user clicked for something: say why.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(m_instance->Failure()));
+        Messages::Show({Messages::Icon::Stop, m_instance->Failure(), QString(), QString()});
+        status = 1;
+        return false;
+    case SingleInstance::Role::First:
+        break;
+    }
+    if (!m_instance->Failure().isEmpty()) {
+        // Runs alone: later launches will open windows of their own.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(m_instance->Failure()));
+    }
+    connect(m_instance, &SingleInstance::Received, this, &App::TakeHandOver);
+    return true;
+}
+
+void App::TakeHandOver(const HandOverMessage &message)
+{
+    Q_EMIT HandedOver(message.files);
+    if (!m_windowMade) {
+        // Still starting: the latest launch's files are the ones shown.
+        if (!message.files.isEmpty())
+            m_filesToOpen = message.files;
+        return;
+    }
+    Window1 *window = Window1::Instance();
+    if (!message.activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", message.activationToken.toUtf8());
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!message.files.isEmpty())
+        OpenInWindow(message.files);
+}
+
+void App::OpenInWindow(const QStringList &files)
+{
+    Window1::Instance()->OpenFiles(files);
 }
 
 bool App::Opening()

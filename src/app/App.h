@@ -7,6 +7,8 @@
 #include <QString>
 
 class QMessageBox;
+class SingleInstance;
+struct HandOverMessage;
 class TerminationSignals;
 
 // The application object. It fixes the order of start-up (the system
@@ -39,9 +41,13 @@ public:
     static QString AboutItemText(const QString &executableName, const QString &lang);
 
     // Binds the menu bar, runs Opening, opens the viewer window and runs the
-    // event loop. A file path given here is read once the window is open, as
-    // if it had been dropped on it. Answers the exit status.
-    int Run(const QString &fileToOpen = QString());
+    // event loop. The files given here are opened once the window is open,
+    // as if dropped on it together. Answers the exit status.
+    //
+    // When the application already runs in this session (with the same
+    // settings), the files go to it instead, it comes to the front, and this
+    // returns 0 at once, having read and written no settings.
+    int Run(const QStringList &filesToOpen = {});
 
     // The start-up steps before any window opens. False when the dump tool
     // is missing: the alert has been shown and the application must end with
@@ -62,11 +68,24 @@ public:
     // dismissed and no further one is shown; failures go to standard error.
     static void StopShowingBoxes();
 
+Q_SIGNALS:
+    // A later launch handed these files over (none: it asked for the window).
+    void HandedOver(const QStringList &files);
+
 private:
     void QuitFromOutside();
+    // Whether this process is the application: false when another took the
+    // files; the status to end with is then in status.
+    bool BecomeInstance(const QStringList &files, int &status);
+    void TakeHandOver(const HandOverMessage &message);
+    void OpenInWindow(const QStringList &files);
 
     bool m_closed = false;
     bool m_quitRequested = false;
     TerminationSignals *m_signals = nullptr;
     QPointer<QMessageBox> m_about;
+    SingleInstance *m_instance = nullptr;
+    // Files handed over before the window was made, opened with it.
+    QStringList m_filesToOpen;
+    bool m_windowMade = false;
 };

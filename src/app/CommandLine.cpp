@@ -4,6 +4,7 @@
 #include "common/Localized.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 CommandLine::CommandLine()
 {
@@ -12,7 +13,7 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(kDescription());
     m_parser.addHelpOption();
     m_parser.addVersionOption();
-    m_parser.addPositionalArgument(QStringLiteral("font"), kFontArgument(), QStringLiteral("[FONT]"));
+    m_parser.addPositionalArgument(QStringLiteral("font"), kFontArgument(), QStringLiteral("[FONT...]"));
 }
 
 bool CommandLine::AsksForInformation(const QStringList &arguments)
@@ -30,10 +31,16 @@ void CommandLine::Process(const QCoreApplication &app)
     m_parser.process(app);
 }
 
-QString CommandLine::FontToOpen() const
+QStringList CommandLine::FontsToOpen() const
 {
-    // Of several, only the first is read, as of several dropped files.
-    return m_parser.positionalArguments().value(0);
+    // A file manager or a script may name a file by its URL.
+    QStringList fonts;
+    const QStringList arguments = m_parser.positionalArguments();
+    for (const QString &argument : arguments) {
+        const QUrl url(argument);
+        fonts.append(url.isLocalFile() ? url.toLocalFile() : argument);
+    }
+    return fonts;
 }
 
 QString CommandLine::kDescription()
@@ -46,5 +53,5 @@ QString CommandLine::kDescription()
 QString CommandLine::kFontArgument()
 {
     return Localized::GetLocalizedString("CommandLine.kFontArgument",
-                                         QStringLiteral("A font file to open, as if dropped on the window."));
+                                         QStringLiteral("Font files to open, as if dropped on the window together."));
 }

@@ -7,7 +7,7 @@
 
 class QCoreApplication;
 
-// The application's command line: an optional font to open, --help and
+// The application's command line: the fonts to open, --help and
 // --version. Help and the version are answered without a window system, so
 // that they work on a machine without a display and in man-page generators.
 class CommandLine
@@ -24,8 +24,9 @@ public:
     // process.
     void Process(const QCoreApplication &app);
 
-    // The font named on the command line, or empty.
-    QString FontToOpen() const;
+    // The fonts named on the command line, in their order; they are taken
+    // as fonts dropped together are.
+    QStringList FontsToOpen() const;
 
     static QString kDescription();
     static QString kFontArgument();

@@ -70,5 +70,5 @@ int main(int argc, char *argv[])
     // options; an unknown option ends the process here with its message.
     CommandLine commandLine;
     commandLine.Process(app);
-    return app.Run(commandLine.FontToOpen());
+    return app.Run(commandLine.FontsToOpen());
 }

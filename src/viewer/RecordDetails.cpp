@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextOption>
@@ -20,18 +21,23 @@ QString kTitle()
     return Localized::GetLocalizedString(QT_TRID_NOOP("RecordDetails.kTitle"), QStringLiteral("Name Record"));
 }
 
+QString kRecordTitle()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("RecordDetails.kRecordTitle"),
+                                         QStringLiteral("Name ID %1 \u2014 %2"));
+}
+
 QString kRawValue()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("RecordDetails.kRawValue"),
                                          QStringLiteral("As written by spot"));
 }
 
-QPlainTextEdit *ValueField(QWidget *parent, const QString &name)
+QPlainTextEdit *ValueField(QWidget *parent)
 {
     auto *field = new QPlainTextEdit(parent);
     field->setReadOnly(true);
     field->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    field->setAccessibleName(name);
     // Line breaks and tabs are part of the value, and must not pass for a
     // wrap or a few spaces.
     QTextOption option = field->document()->defaultTextOption();
@@ -44,6 +50,27 @@ QPlainTextEdit *ValueField(QWidget *parent, const QString &name)
     return field;
 }
 
+// A read-only line rather than a label: a screen reader names it by the
+// heading it is the buddy of and reads the ID as its text, where a label
+// would be heard by one or the other, never both.
+QLineEdit *IDField(QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setReadOnly(true);
+    field->setFrame(false);
+    field->setBackgroundRole(QPalette::Window);
+    return field;
+}
+
+// The form's own label for a field, made here so that it is the field's
+// buddy whatever the form does with the text.
+QLabel *Heading(const QString &text, QWidget *field, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
+
 } // namespace
 
 RecordDetails::RecordDetails(QWidget *parent)
@@ -54,17 +81,14 @@ RecordDetails::RecordDetails(QWidget *parent)
     const QStringList headings = NameListModel::RecordHeadings();
     auto *form = new QFormLayout(this);
     for (int column = 0; column < 4; ++column) {
-        auto *text = new QLabel(this);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        text->setFocusPolicy(Qt::StrongFocus);
-        text->setAccessibleName(headings.value(column));
-        form->addRow(headings.value(column), text);
+        QLineEdit *text = IDField(this);
+        form->addRow(Heading(headings.value(column), text, this), text);
         mIDs.append(text);
     }
-    mDecoded = ValueField(this, headings.value(4));
-    mRaw = ValueField(this, kRawValue());
-    form->addRow(headings.value(4), mDecoded);
-    form->addRow(kRawValue(), mRaw);
+    mDecoded = ValueField(this);
+    mRaw = ValueField(this);
+    form->addRow(Heading(headings.value(4), mDecoded, this), mDecoded);
+    form->addRow(Heading(kRawValue(), mRaw, this), mRaw);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
@@ -78,12 +102,26 @@ QString RecordDetails::IDLine(int column, const NameRecord &record)
     return meaning.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + meaning;
 }
 
-void RecordDetails::ShowRecord(const NameRecord &record)
+QString RecordDetails::Title(const QString &nameID, const QString &fontName)
 {
-    for (int column = 0; column < mIDs.size(); ++column)
+    return kRecordTitle().arg(nameID, fontName);
+}
+
+void RecordDetails::SetRecord(const NameRecord &record, const QString &fontName)
+{
+    for (int column = 0; column < mIDs.size(); ++column) {
         mIDs.at(column)->setText(IDLine(column, record));
+        // A long meaning starts at its ID, not scrolled to its end.
+        mIDs.at(column)->setCursorPosition(0);
+    }
     mDecoded->setPlainText(record.shownValue(true));
     mRaw->setPlainText(record.value());
+    setWindowTitle(Title(record.idText(3), fontName));
+}
+
+void RecordDetails::ShowRecord(const NameRecord &record, const QString &fontName)
+{
+    SetRecord(record, fontName);
     show();
     raise();
     activateWindow();

@@ -8,6 +8,7 @@ target_sources(quorvane_gui PRIVATE
   FindBar.cpp FindBar.h
   FontOpenDialog.cpp FontOpenDialog.h
   RecordDetails.cpp RecordDetails.h
+  CountLine.cpp CountLine.h
   EdgeLockLayout.cpp EdgeLockLayout.h
   NameProblemsDialog.cpp NameProblemsDialog.h
   NameTableCheck.cpp NameTableCheck.h

@@ -2,6 +2,7 @@
 #include "Window1.h"
 
 #include "common/Localized.h"
+#include "extraction/FileChangeWatcher.h"
 #include "extraction/FontDocument.h"
 #include "extraction/NameRecord.h"
 #include "menus/LocalizedMenu.h"
@@ -11,6 +12,7 @@
 #include "menus/StandardEditActions.h"
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
+#include "viewer/CountLine.h"
 #include "viewer/EdgeLockLayout.h"
 #include "viewer/FindBar.h"
 #include "viewer/FontOpenDialog.h"
@@ -24,6 +26,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -34,6 +37,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -49,15 +53,34 @@ const int kFindBarHeight = 30;
 // Long enough that a usual read (a few milliseconds) never shows it.
 const int kBusyCursorDelayMs = 250;
 const int kMaximumSide = 32000;
+// How long the count line says what became of the file before it counts
+// fonts again.
+const int kReloadedNoticeMs = 4000;
+const int kNotOpenedNoticeMs = 10000;
 
-// The file of the first dropped item; empty when that item is no file on
-// this machine. Only the first item counts, whatever follows it.
-QString FirstLocalFile(const QMimeData *data)
+// What the dropped items would open, in their order: a path for each file on
+// this machine, and an empty one for an item that is no file here (a link),
+// which opens nothing and so empties the window. Folders are no fonts and
+// are left out: a drop of folders alone is refused.
+QStringList DroppedPaths(const QMimeData *data)
 {
+    QStringList paths;
     if (!data || !data->hasUrls())
-        return {};
-    const QUrl first = data->urls().constFirst();
-    return first.isLocalFile() ? first.toLocalFile() : QString();
+        return paths;
+    const QList<QUrl> urls = data->urls();
+    for (const QUrl &url : urls) {
+        const QString path = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (path.isEmpty() || !QFileInfo(path).isDir())
+            paths.append(path);
+    }
+    return paths;
+}
+
+// How a path is named to the user: its last part, a folder's too.
+QString ShortName(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.fileName().isEmpty() ? QDir(path).dirName() : info.fileName();
 }
 
 // Stored rectangles come from a file the user can edit: keep them within
@@ -140,6 +163,9 @@ Window1::Window1(QWidget *parent)
     mBusyDelay->setSingleShot(true);
     mBusyDelay->setInterval(kBusyCursorDelayMs);
     connect(mBusyDelay, &QTimer::timeout, this, [this] { SetBusy(true); });
+    mWatcher = new FileChangeWatcher(this);
+    connect(mWatcher, &FileChangeWatcher::Changed, this, &Window1::Reload);
+    connect(mWatcher, &FileChangeWatcher::Gone, this, &Window1::FileGone);
     Layout();
     CreateControls();
     AddMenuHandlers();
@@ -151,6 +177,7 @@ Window1::~Window1()
     // are reported: a half-destroyed window must not hear of them.
     disconnect(mListBox1, nullptr, this, nullptr);
     disconnect(mDocument, nullptr, this, nullptr);
+    disconnect(mWatcher, nullptr, this, nullptr);
     mDocument->cancel();
     // The menu bar is shared with the application and outlives this window.
     if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget())) {
@@ -197,6 +224,7 @@ void Window1::CreateControls()
     mLabel1 = new QLabel(QStringLiteral("Untitled"), content);
     mLabel1->setTextFormat(Qt::PlainText);
     mLabel1->setObjectName(QStringLiteral("Label1"));
+    mCountLine = new CountLine(mLabel1, this);
     mCheckBoxDecodeUnicode = new QCheckBox(kDecodeUnicode(), content);
     mCheckBoxDecodeUnicode->setObjectName(QStringLiteral("CheckBoxDecodeUnicode"));
     mCheckBoxDecodeUnicode->setChecked(false);
@@ -241,6 +269,7 @@ void Window1::CreateControls()
     connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
     connect(mListBox1, &myListBox::ContextMenuRequested, this, &Window1::ShowListContextMenu);
     connect(mListBox1, &myListBox::RecordChosen, this, &Window1::ShowRecordDetails);
+    connect(mListBox1, &myListBox::SelectionChanged, this, &Window1::FollowRecordDetails);
 
     // A shortcut reaches the copy item without the menu being opened, so its
     // state follows the selection as well as the menu bar.
@@ -331,13 +360,16 @@ void Window1::changeEvent(QEvent *event)
 
 // Any drag that carries URLs is taken, not only local files: a dropped link
 // empties the window like any other drop that yields no font, so what is
-// shown never belongs to something other than the last thing dropped.
+// shown never belongs to something other than the last thing dropped. A
+// drag of folders alone is refused: the shown font stays.
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData() && event->mimeData()->hasUrls())
+    if (!DroppedPaths(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
+// Qt moves only a drag the enter event took: the folders were looked at
+// once, there, not at every move of the mouse.
 void Window1::dragMoveEvent(QDragMoveEvent *event)
 {
     if (event->mimeData() && event->mimeData()->hasUrls())
@@ -398,15 +430,47 @@ void Window1::Restored()
 
 void Window1::DropObject(const QMimeData *data)
 {
-    OpenFile(FirstLocalFile(data));
+    const QStringList paths = DroppedPaths(data);
+    // A drop that slipped past the drag's refusal changes nothing either.
+    if (!paths.isEmpty())
+        OpenFiles(paths);
+}
+
+void Window1::OpenFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    qsizetype chosen = 0;
+    while (chosen < paths.size() && !paths.at(chosen).isEmpty() && QFileInfo(paths.at(chosen)).isDir())
+        ++chosen;
+    if (chosen == paths.size())
+        chosen = 0;
+    QStringList others;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (i != chosen && !paths.at(i).isEmpty())
+            others.append(ShortName(paths.at(i)));
+    }
+    OpenFile(paths.at(chosen));
+    if (others.isEmpty())
+        return;
+    mNoticeAfterRead = kNotOpened(int(others.size()));
+    mNoticeDetailsAfterRead = kNotOpenedDetails(others);
+    // Nothing is read for a link: said at once.
+    if (!mDocument->isReading()) {
+        mCountLine->Notice(mNoticeAfterRead, mNoticeDetailsAfterRead, kNotOpenedNoticeMs);
+        mNoticeAfterRead.clear();
+    }
 }
 
 void Window1::OpenFile(const QString &path)
 {
     Reset();
     dicNameTable.removeAll();
+    mReloading = false;
+    mNoticeAfterRead.clear();
     if (path.isEmpty()) {
         // Nothing to read, and what was being read no longer belongs here.
+        mWatcher->Watch(QString());
         mDocument->cancel();
         SetBusy(false);
         return;
@@ -416,6 +480,9 @@ void Window1::OpenFile(const QString &path)
 
 void Window1::GetFontNames(const QString &file)
 {
+    // Watched from before the read, so that a change while spot reads is
+    // not missed.
+    mWatcher->Watch(file);
     mDocument->read(file);
     SetListHint(kReading(QFileInfo(file).fileName()), QPalette::PlaceholderText);
     // Still busy from the read this one replaces: the cursor stays as it is.
@@ -426,11 +493,87 @@ void Window1::GetFontNames(const QString &file)
 void Window1::ReadFinished(bool ok)
 {
     SetBusy(false);
+    if (mReloading) {
+        ReloadFinished(ok);
+        return;
+    }
     dicNameTable = mDocument->table();
     if (ok)
         ShowInWindow(mDocument->filePath());
     else
         ShowReadFailure(mDocument->filePath(), mDocument->failure());
+    if (!mNoticeAfterRead.isEmpty()) {
+        mCountLine->Notice(mNoticeAfterRead, mNoticeDetailsAfterRead, kNotOpenedNoticeMs);
+        mNoticeAfterRead.clear();
+    }
+}
+
+void Window1::Reload()
+{
+    const QString file = mDocument->filePath();
+    if (file.isEmpty() || file != mWatcher->FilePath())
+        return;
+    if (mDocument->isReading() && !mReloading) {
+        // Changed while first being read: that read starts over.
+        GetFontNames(file);
+        return;
+    }
+    // The records stay in sight while spot reads: the list changes once,
+    // when the new ones are there.
+    mReloading = true;
+    mWatcher->Watch(file);
+    mDocument->read(file);
+}
+
+void Window1::ReloadFinished(bool ok)
+{
+    // What the user had chosen, as it stands now that the new records are
+    // in: the font by its place in the file, the record by its four IDs.
+    const int font = mPopupMenu1->currentIndex();
+    QList<int> ids;
+    if (const int row = mListBox1->SelectedRowIndex(); row >= 0) {
+        for (int field = 0; field < 4; ++field)
+            ids.append(mListBox1->RecordAt(row).id(field));
+    }
+    const QString file = mDocument->filePath();
+    const int scrolled = mListBox1->verticalScrollBar()->value();
+    const int sortColumn = mListBox1->SortColumn();
+    const Qt::SortOrder sortOrder = mListBox1->SortOrder();
+
+    Reset();
+    // Emptying the list forgot the order; the font's records keep it.
+    mListBox1->SortByColumn(sortColumn, sortOrder);
+    dicNameTable = mDocument->table();
+    if (!ok) {
+        mReloading = false;
+        ShowReadFailure(file, mDocument->failure());
+        FollowRecordDetails();
+        return;
+    }
+    mFontToShow = font < dicNameTable.count() ? qMax(font, 0) : 0;
+    ShowInWindow(file);
+    mFontToShow = 0;
+    mListBox1->verticalScrollBar()->setValue(scrolled);
+    if (!ids.isEmpty()) {
+        for (int row = 0; row <= mListBox1->LastRowIndex(); ++row) {
+            bool same = true;
+            for (int field = 0; field < 4 && same; ++field)
+                same = mListBox1->RecordAt(row).id(field) == ids.at(field);
+            if (same) {
+                mListBox1->SelectRecordAt(row);
+                break;
+            }
+        }
+    }
+    mReloading = false;
+    FollowRecordDetails();
+    mCountLine->Notice(kReloaded(), kReloaded(), kReloadedNoticeMs);
+}
+
+void Window1::FileGone()
+{
+    // What was read stays: it is all there is left of the file.
+    mCountLine->Notice(kGone(), kGoneDetails(mWatcher->FilePath()), 0);
 }
 
 void Window1::SetBusy(bool busy)
@@ -450,7 +593,7 @@ void Window1::ShowInWindow(const QString &file)
         // records are listed once, below, not once per added row.
         const QSignalBlocker blocker(mPopupMenu1);
         mPopupMenu1->addItems(dicNameTable.labels());
-        mPopupMenu1->setCurrentIndex(0);
+        mPopupMenu1->setCurrentIndex(mFontToShow);
     }
     mPopupMenu1->setEnabled(mPopupMenu1->count() > 0);
     // Check Name Table… has a font to check again, in a menu shown before
@@ -459,7 +602,7 @@ void Window1::ShowInWindow(const QString &file)
     PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
 
     const int n = dicNameTable.count();
-    mLabel1->setText(n == 1 ? kOneFont() : kIncludesFonts(n));
+    mCountLine->SetCount(n == 1 ? kOneFont() : kIncludesFonts(n));
     NameFontPopup();
     SetListHint(QString(), QPalette::Text);
     SetProxyIcon(file);
@@ -564,7 +707,7 @@ void Window1::NameFontPopup()
     // On Linux a screen reader names a combo box by the label it is the
     // buddy of and speaks its current text as its value: the label must say
     // what the popup chooses as well as how many fonts there are.
-    const QString count = mLabel1->text();
+    const QString count = mCountLine->Count();
     mLabel1->setAccessibleName(count.isEmpty() ? kFontPopupName()
                                                : kFontPopupLabel().arg(kFontPopupName(), count));
 }
@@ -618,7 +761,22 @@ void Window1::ShowRecordDetails(int row)
         mDetails = new RecordDetails(this);
         mDetails->setAttribute(Qt::WA_DeleteOnClose);
     }
-    mDetails->ShowRecord(mListBox1->RecordAt(row));
+    mDetails->ShowRecord(mListBox1->RecordAt(row), mPopupMenu1->currentText());
+}
+
+// Open details follow the record the list selects; with none selected (the
+// font or the file went away) they have nothing left to show and close.
+void Window1::FollowRecordDetails()
+{
+    // A reload empties the list on its way to the same record.
+    if (!mDetails || !mDetails->isVisible() || mReloading)
+        return;
+    const int row = mListBox1->SelectedRowIndex();
+    if (row < 0) {
+        mDetails->close();
+        return;
+    }
+    mDetails->SetRecord(mListBox1->RecordAt(row), mPopupMenu1->currentText());
 }
 
 void Window1::ShowListContextMenu(const QPoint &viewportPos)
@@ -668,7 +826,8 @@ void Window1::Reset()
     mPopupMenu1->setEnabled(false);
     mListBox1->RemoveAllRows();
     mNameCheck->Clear();
-    mLabel1->setText(QString());
+    mCountLine->ClearNotice();
+    mCountLine->SetCount(QString());
     NameFontPopup();
     SetListHint(kDropHint(), QPalette::PlaceholderText);
     SetTitle(QStringLiteral("Quorvane"));
@@ -718,6 +877,39 @@ QString Window1::kCannotRead(const QString &fileName, const QString &reason)
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kCannotRead"),
                                          QStringLiteral("Could not read “%1”:\n%2"))
         .arg(fileName, reason);
+}
+
+QString Window1::kReloaded()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kReloaded"), QStringLiteral("Reloaded"));
+}
+
+QString Window1::kGone()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kGone"), QStringLiteral("File is gone"));
+}
+
+QString Window1::kGoneDetails(const QString &filePath)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kGoneDetails"),
+                                         QStringLiteral("“%1” is no longer in %2; the records shown are those last read."))
+        .arg(ShortName(filePath), QDir::toNativeSeparators(QFileInfo(filePath).absolutePath()));
+}
+
+QString Window1::kNotOpened(int count)
+{
+    return count == 1 ? Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kNotOpenedOne"),
+                                                      QStringLiteral("1 file not opened"))
+                      : Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kNotOpened"),
+                                                      QStringLiteral("%1 files not opened"))
+                            .arg(count);
+}
+
+QString Window1::kNotOpenedDetails(const QStringList &names)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kNotOpenedDetails"),
+                                         QStringLiteral("One file is shown at a time. Not opened: %1"))
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 QString Window1::kReading(const QString &fileName)

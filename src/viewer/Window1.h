@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class CountLine;
+class FileChangeWatcher;
 class FindBar;
 class FontDocument;
 class FontOpenDialog;
@@ -58,6 +60,13 @@ public:
     // empty the window at once, then start reading it; a read still in
     // progress ends, with its spot.
     void OpenFile(const QString &path);
+    // Several files dropped or named together: the window shows one file,
+    // the first that is not a folder, and its count line says how many of
+    // the others were left unopened. Folders alone open the first, which
+    // then says why it shows nothing.
+    void OpenFiles(const QStringList &paths);
+    // The line that counts the fonts, and says "Reloaded" and the like.
+    CountLine *Count() const { return mCountLine; }
     // Starts reading the file; once read, its fonts go into dicNameTable and
     // are shown when there is at least one. The window stays responsive
     // meanwhile.
@@ -78,6 +87,11 @@ public:
     static QString kDropHint();
     static QString kCannotRead(const QString &fileName, const QString &reason);
     static QString kReading(const QString &fileName);
+    static QString kReloaded();
+    static QString kGone();
+    static QString kGoneDetails(const QString &filePath);
+    static QString kNotOpened(int count);
+    static QString kNotOpenedDetails(const QStringList &names);
 
     // The window below its title bar: left and top are where that area
     // begins, width and height the size of the content below the menu bar.
@@ -140,6 +154,7 @@ private:
     bool ListHasFocus() const;
     void ShowListContextMenu(const QPoint &viewportPos);
     void ShowRecordDetails(int row);
+    void FollowRecordDetails();
     bool _FileOpen_Action();
     bool _EditCheckNameTable_Action();
 
@@ -148,6 +163,12 @@ private:
     int MenuBarHeight() const;
     void ReadFinished(bool ok);
     void SetBusy(bool busy);
+
+    // Reading the shown file again after it changed on disk, keeping the
+    // chosen font, the selected record and the find text.
+    void Reload();
+    void ReloadFinished(bool ok);
+    void FileGone();
 
     myListBox *mListBox1 = nullptr;
     QComboBox *mPopupMenu1 = nullptr;
@@ -162,6 +183,16 @@ private:
     FontDocument *mDocument = nullptr;
     // A read that ends quickly shows no busy cursor at all.
     QTimer *mBusyDelay = nullptr;
+    CountLine *mCountLine = nullptr;
+    FileChangeWatcher *mWatcher = nullptr;
+    // The read in progress reads the shown file again.
+    bool mReloading = false;
+    // The popup row ShowInWindow starts at: the first, or on a reload the
+    // font that was chosen.
+    int mFontToShow = 0;
+    // Said in the count line once the read in progress has ended.
+    QString mNoticeAfterRead;
+    QString mNoticeDetailsAfterRead;
 };
 
 #undef WINDOW1_MENU_ITEM

@@ -160,7 +160,7 @@ int RunChild(App &app, const QString &ending, const QString &argument)
     // Never hang the suite: a start-up that does not end is a failure.
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(99); });
 
-    const int status = app.Run(argument);
+    const int status = app.Run(argument.isEmpty() ? QStringList() : QStringList{argument});
     report.insert("status", status);
     report.insert("atShow", watcher.atShow);
     report.insert("messages", messages);
@@ -416,7 +416,7 @@ void TestLifecycle::commandLine_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
     QTest::newRow("--version after a font") << QStringList{"font.ttf", "--version"} << 0 << version << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [FONT]" << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "[options] [FONT...]" << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "-v, --version" << QString();
     QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "--help-all" << QString();
     // Help is asked for, but the other word is no option of this program.

@@ -19,3 +19,9 @@ set_tests_properties(tst_windowtexts_ja PROPERTIES ENVIRONMENT
 # The name-table check in the window: marks, Edit > Check Name Table…, the
 # problem list.
 quorvane_add_test(tst_namecheck SOURCES tst_namecheck.cpp LIBS quorvane_gui)
+
+# The window and the file on disk: reading it again when it changes, a file
+# that goes away, several files and folders dropped at once.
+quorvane_add_test(tst_windowreload SOURCES tst_windowreload.cpp LIBS quorvane_gui)
+# A record in full, through the accessible interface and real keys.
+quorvane_add_test(tst_recorddetails SOURCES tst_recorddetails.cpp LIBS quorvane_gui)

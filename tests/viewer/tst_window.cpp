@@ -7,6 +7,7 @@
 #include "menus/MainMenuBar.h"
 #include "names/NameMeanings.h"
 #include "settings/Preferences.h"
+#include "viewer/CountLine.h"
 #include "viewer/NameListModel.h"
 #include "viewer/RecordDetails.h"
 #include "viewer/Window1.h"
@@ -203,7 +204,8 @@ void ExpectEmpty()
     Window1 *window = Window1::Instance();
     QCOMPARE(window->PopupMenu1()->count(), 0);
     QCOMPARE(window->ListBox1()->LastRowIndex(), -1);
-    QCOMPARE(window->Label1()->text(), QString());
+    // The count line may say what became of other dropped files.
+    QCOMPARE(window->Count()->Count(), QString());
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvane"));
     QCOMPARE(window->windowFilePath(), QString());
     QCOMPARE(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
@@ -610,7 +612,6 @@ void tst_Window::dropsThatShowNothing_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("not a font") << QStringLiteral("text");
     QTest::newRow("truncated font") << QStringLiteral("truncated");
-    QTest::newRow("directory") << QStringLiteral("directory");
     QTest::newRow("vanished file") << QStringLiteral("vanished");
     QTest::newRow("no file in the drag") << QStringLiteral("web");
     QTest::newRow("a link first, then a file") << QStringLiteral("web then file");
@@ -637,8 +638,6 @@ void tst_Window::dropsThatShowNothing()
             file.write("not a font\n");
         } else if (kind == QLatin1String("truncated")) {
             QVERIFY(WriteTruncatedFont(QStringLiteral("Single.ttf"), path, 40));
-        } else if (kind == QLatin1String("directory")) {
-            path = dir.path();
         }
         DropFile(path);
     }
@@ -654,7 +653,7 @@ void tst_Window::secondDropReplacesTheFirst()
 
     QCOMPARE(window->PopupMenu1()->count(), 1);
     QCOMPARE(window->dicNameTable.count(), 1);
-    QCOMPARE(window->Label1()->text(), QStringLiteral("1 font"));
+    QCOMPARE(window->Count()->Count(), QStringLiteral("1 font"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Single.ttf"));
     QCOMPARE(ListRows(), ExpectedRows("Single.ttf", 0, true));
 }

@@ -258,7 +258,14 @@ void tst_WindowOpen::failedReadSaysWhy()
     QTRY_COMPARE(window->PopupMenu1()->count(), 3);
     QElapsedTimer clock;
     clock.start();
-    DropFile(path);
+    if (kind == QLatin1String("folder")) {
+        // A drag of a folder is refused; named alone, on the command line,
+        // it says why it shows nothing.
+        window->OpenFiles({path});
+        WaitForRead();
+    } else {
+        DropFile(path);
+    }
     ExpectListSays(QStringLiteral("Could not read “%1”:\n%2").arg(QFileInfo(path).fileName(), reason));
     ExpectEmpty();
     QVERIFY(clock.elapsed() < 5000);
