@@ -475,12 +475,12 @@ void TestLifecycle::helpSpeaksTheLocale_data()
                              << QStringList{"Displays help on commandline options.",
                                             "Displays help including Qt specific options.",
                                             "Displays version information.",
-                                            "A font file to open, as if dropped on the window."};
+                                            "Font files to open, as if dropped on the window together."};
     QTest::newRow("Japanese") << "ja_JP.UTF-8"
                               << QStringList{"コマンドラインオプションのヘルプを表示します。",
                                              "Qt 固有のオプションも含めたヘルプを表示します。",
                                              "バージョン情報を表示する。",
-                                             "開くフォントファイル。ウインドウにドロップしたときと同じように読み込みます。"};
+                                             "開くフォントファイル。ウインドウにまとめてドロップしたときと同じように扱います。"};
 }
 
 // Every line of --help in the user's language, Qt's own lines included.
