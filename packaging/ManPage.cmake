@@ -9,6 +9,9 @@ get_filename_component(folder "${PROGRAM}" DIRECTORY)
 get_filename_component(program "${PROGRAM}" NAME)
 get_filename_component(output_folder "${OUTPUT}" DIRECTORY)
 set(page "${output_folder}/${program}.1")
+# Ninja makes an output's folder before running its command; Make does not,
+# and help2man cannot create a file in a folder that is not there.
+file(MAKE_DIRECTORY "${output_folder}")
 
 # English, whatever the builder's locale; and the bare name in the usage
 # line, as a user types it, rather than the build folder's path.

@@ -910,6 +910,26 @@ files can be printed (several paths or a folder), each line starts with the
 file's path and a tab. Files are printed in the order of the paths and of
 the folder search, whatever --jobs is.
 
+With --diff OLD NEW, compares the name tables of two font files, or of
+the font files of two folders matched by their path below each folder,
+font by font by position in a collection. Records pair by platform,
+encoding, language and name ID (the n-th record of a repeated key with the
+n-th); values compare as printed (decoded unless --raw). Text output: one
+line per change: change (added, removed or changed), platform ID,
+encoding ID, language ID, name ID, value before, value after, separated by
+tabs and escaped as above; the file's path below the folders comes first
+when folders are compared, then the font's index when either file is a
+collection; a file in one folder only is "Only in FOLDER: PATH". With
+--json: one object per pair, {"old", "new", "fonts": [{"index",
+"fullName", "changes": [{"change", "platformID", "encodingID",
+"languageID", "nameID", "before", "after"}]}]} with the IDs as numbers,
+no "before" for an added record and no "after" for a removed one; a file
+in one folder only is {"old" or "new", "onlyIn"}, a pair with a file that
+cannot be read {"old", "new", "error"}. --jobs counts pairs.
+Exit status with --diff, as diff(1): 0 when nothing differs, 1 when
+something does, 2 when a file cannot be read (the reason on standard
+error), on a usage error or when standard output cannot be written.
+
 Exit status: 0 when every file gave a font, 1 when some did not (each
 reason on standard error), or with --check when a font breaks a rule
 whose severity is "error", or when standard output cannot be written;
@@ -924,6 +944,26 @@ whose severity is "error", or when standard output cannot be written;
 出力しうるとき（パスが複数あるか、フォルダーを指定したとき）は、各行の先頭に
 ファイルのパスとタブが付きます。ファイルは --jobs にかかわらず、パスの順と
 フォルダーを探した順に出力します。
+
+--diff OLD NEW では、2 つのフォントファイルの name テーブルを、または 2 つの
+フォルダーのフォントファイルをフォルダー以下のパスで対にして、コレクションでは
+位置ごとにフォント同士を比べます。レコードはプラットフォーム、エンコーディング、
+言語、名前の各 ID で対にし（同じキーが繰り返すときは n 番目どうし）、値は
+出力どおりに比べます（--raw でなければデコード後）。テキスト出力: 変更 1 件に
+つき 1 行で、変更の種類（added、removed、changed）、プラットフォーム ID、
+エンコーディング ID、言語 ID、名前 ID、変更前の値、変更後の値をタブで区切り、
+上と同じようにエスケープします。フォルダーを比べるときは先頭にフォルダー以下の
+パスが、どちらかがコレクションのときはフォントの番号が付きます。一方の
+フォルダーにしかないファイルは "Only in FOLDER: PATH" です。--json では対ごとに
+1 つのオブジェクト {"old", "new", "fonts": [{"index",
+"fullName", "changes": [{"change", "platformID", "encodingID",
+"languageID", "nameID", "before", "after"}]}]} を出力し、ID は数値で、
+追加されたレコードには "before" が、削除されたレコードには "after" がありません。
+一方のフォルダーにしかないファイルは {"old" または "new", "onlyIn"}、読めない
+ファイルを含む対は {"old", "new", "error"} です。--jobs は対の数を数えます。
+--diff の終了ステータスは diff(1) と同じく、違いがなければ 0、あれば 1、
+ファイルを読めないとき（理由は標準エラー出力へ）、使い方の誤り、標準出力に
+書き込めないときは 2 です。
 
 終了ステータス: すべてのファイルからフォントが得られたときは 0、得られない
 ファイルがあったとき（理由はそれぞれ標準エラー出力へ）、--check で重大度が
@@ -987,5 +1027,73 @@ whose severity is "error", or when standard output cannot be written;
         <translation>Qt 固有のオプションも含めたヘルプを表示します。</translation>
     </message>
 
+    <message id="LocalizedMenu.kFileCompare">
+        <source>Compare &amp;With…</source>
+        <translation>比較(&amp;W)…</translation>
+    </message>
+    <message id="ComparisonModel.kChange">
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message id="ComparisonModel.kBefore">
+        <source>Before</source>
+        <translation>変更前</translation>
+    </message>
+    <message id="ComparisonModel.kAfter">
+        <source>After</source>
+        <translation>変更後</translation>
+    </message>
+    <message id="ComparisonModel.kAdded">
+        <source>added</source>
+        <translation>追加</translation>
+    </message>
+    <message id="ComparisonModel.kRemoved">
+        <source>removed</source>
+        <translation>削除</translation>
+    </message>
+    <message id="ComparisonModel.kChanged">
+        <source>changed</source>
+        <translation>変更</translation>
+    </message>
+    <message id="ComparisonModel.kChangedFromTo">
+        <source>changed from “%1” to “%2”</source>
+        <translation>「%1」から「%2」に変更</translation>
+    </message>
+    <message id="ComparisonModel.kNoChanges">
+        <source>No changes</source>
+        <translation>変更なし</translation>
+    </message>
+    <message id="ComparisonModel.kOneChange">
+        <source>1 change</source>
+        <translation>変更 1 件</translation>
+    </message>
+    <message id="ComparisonModel.kChanges">
+        <source>%1 changes</source>
+        <translation>変更 %1 件</translation>
+    </message>
+    <message id="ComparisonBar.kChangesOnly">
+        <source>Changes only</source>
+        <translation>変更のみ</translation>
+    </message>
+    <message id="ComparisonBar.kComparedWith">
+        <source>Compared with “%1”</source>
+        <translation>「%1」と比較</translation>
+    </message>
+    <message id="ComparisonBar.kCannotCompare">
+        <source>Could not compare with “%1”: %2</source>
+        <translation>「%1」と比較できませんでした: %2</translation>
+    </message>
+    <message id="NamesOptions.kDiff">
+        <source>Compare the name tables of OLD and NEW (two font files or two folders) and print what changed.</source>
+        <translation>OLD と NEW（2 つのフォントファイル、または 2 つのフォルダー）の name テーブルを比べ、変わったところを出力します。</translation>
+    </message>
+    <message id="NamesOptions.kDiffAlone">
+        <source>--diff prints changes only: neither --check nor --explain goes with it</source>
+        <translation>--diff は変更だけを出力します: --check とも --explain とも併用できません</translation>
+    </message>
+    <message id="NamesOptions.kDiffTwoPaths">
+        <source>--diff compares two paths, OLD and NEW, not %1</source>
+        <translation>--diff が比べるのは OLD と NEW の 2 つのパスです（%1 個ではありません）</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,12 @@ QString kFileOpen(const QString &lang)
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileOpen"), QStringLiteral("&Open…"), lang);
 }
 
+QString kFileCompare(const QString &lang)
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileCompare"), QStringLiteral("Compare &With…"),
+                                         lang);
+}
+
 QString kFileClose(const QString &lang)
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("LocalizedMenu.kFileClose"), QStringLiteral("&Close"), lang);

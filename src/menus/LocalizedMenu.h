@@ -12,6 +12,7 @@ namespace LocalizedMenu {
 
 QString kFile(const QString &lang = {});
 QString kFileOpen(const QString &lang = {});
+QString kFileCompare(const QString &lang = {});
 QString kFileClose(const QString &lang = {});
 QString kEdit(const QString &lang = {});
 QString kCut(const QString &lang = {});

@@ -62,6 +62,8 @@ void MainMenuBar::Untitled0()
     const QString menu = QStringLiteral("FileMenu");
     AddMenu(menu, LocalizedMenu::kFile());
     Add<DesktopMenuItem>(menu, QStringLiteral("FileOpen"), LocalizedMenu::kFileOpen(), QStringLiteral("Cmd+O"));
+    Add<DesktopMenuItem>(menu, QStringLiteral("FileCompare"), LocalizedMenu::kFileCompare(),
+                         QStringLiteral("Cmd+Shift+O"), false);
     Add<CocoaMenuItemClose>(menu, QStringLiteral("FileClose"), LocalizedMenu::kFileClose(), QStringLiteral("Cmd+W"));
     Add<DesktopApplicationMenuItem>(menu, QStringLiteral("FileSeparator1"), QStringLiteral("-"));
     Add<DesktopQuitMenuItem>(menu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Cmd+Q"));

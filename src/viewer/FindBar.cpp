@@ -100,10 +100,8 @@ FindBar::FindBar(myListBox *list, QWidget *parent)
     // The field is the filter's only source, so each change of its text
     // filters again, and the count follows the filter's layout change below.
     connect(mFindField, &QLineEdit::textChanged, mList, &myListBox::SetFindText);
-    // Rows come and go with each font; the count follows.
-    connect(mList->model(), &QAbstractItemModel::modelReset, this, &FindBar::UpdateFindCount);
-    connect(mList->model(), &QAbstractItemModel::layoutChanged, this, &FindBar::UpdateFindCount);
-    connect(mList->model(), &QAbstractItemModel::rowsInserted, this, &FindBar::UpdateFindCount);
+    // Rows come and go with each font and comparison; the count follows.
+    connect(mList, &myListBox::ShownRowsChanged, this, &FindBar::UpdateFindCount);
 }
 
 void FindBar::Open()

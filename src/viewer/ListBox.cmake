@@ -6,6 +6,8 @@ target_sources(quorvane_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.cpp ${CMAKE_CURRENT_LIST_DIR}/ListPaintRules.h
   ${CMAKE_CURRENT_LIST_DIR}/NameListModel.cpp ${CMAKE_CURRENT_LIST_DIR}/NameListModel.h
   ${CMAKE_CURRENT_LIST_DIR}/RecordFilter.cpp ${CMAKE_CURRENT_LIST_DIR}/RecordFilter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ComparisonModel.cpp ${CMAKE_CURRENT_LIST_DIR}/ComparisonModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ComparisonFilter.cpp ${CMAKE_CURRENT_LIST_DIR}/ComparisonFilter.h
 )
 target_sources(quorvane_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListAppearance.cpp ${CMAKE_CURRENT_LIST_DIR}/ListAppearance.h

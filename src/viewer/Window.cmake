@@ -6,6 +6,7 @@ target_sources(quorvane_core PRIVATE
 target_sources(quorvane_gui PRIVATE
   Window1.cpp Window1.h
   FindBar.cpp FindBar.h
+  ComparisonBar.cpp ComparisonBar.h
   FontOpenDialog.cpp FontOpenDialog.h
   RecordDetails.cpp RecordDetails.h
   CountLine.cpp CountLine.h

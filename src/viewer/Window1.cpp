@@ -12,6 +12,9 @@
 #include "menus/StandardEditActions.h"
 #include "placement/WindowEx.h"
 #include "settings/Preferences.h"
+#include "names/NameComparison.h"
+#include "viewer/ComparisonBar.h"
+#include "viewer/ComparisonModel.h"
 #include "viewer/CountLine.h"
 #include "viewer/EdgeLockLayout.h"
 #include "viewer/FindBar.h"
@@ -159,6 +162,8 @@ Window1::Window1(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     mDocument = new FontDocument(this);
     connect(mDocument, &FontDocument::Finished, this, &Window1::ReadFinished);
+    mOlderDocument = new FontDocument(this);
+    connect(mOlderDocument, &FontDocument::Finished, this, &Window1::OlderReadFinished);
     mBusyDelay = new QTimer(this);
     mBusyDelay->setSingleShot(true);
     mBusyDelay->setInterval(kBusyCursorDelayMs);
@@ -177,8 +182,10 @@ Window1::~Window1()
     // are reported: a half-destroyed window must not hear of them.
     disconnect(mListBox1, nullptr, this, nullptr);
     disconnect(mDocument, nullptr, this, nullptr);
+    disconnect(mOlderDocument, nullptr, this, nullptr);
     disconnect(mWatcher, nullptr, this, nullptr);
     mDocument->cancel();
+    mOlderDocument->cancel();
     // The menu bar is shared with the application and outlives this window.
     if (auto *bar = qobject_cast<MainMenuBar *>(menuWidget())) {
         disconnect(bar, nullptr, this, nullptr);
@@ -264,6 +271,11 @@ void Window1::CreateControls()
     mListBox1->setAccessibleName(kRecordListName());
 
     CreateFindBar();
+    mComparisonBar = new ComparisonBar(content);
+    locks->addWidget(mComparisonBar, QRect(0, kListDesign.bottom() + 1 - kFindBarHeight, kDesignSize.width(),
+                                           kFindBarHeight),
+                     Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    connect(mComparisonBar->ChangesOnly(), &QCheckBox::toggled, mListBox1, &myListBox::SetChangesOnly);
     mNameCheck = new NameTableCheck(&dicNameTable, mListBox1, this);
 
     connect(mListBox1, &myListBox::CopyRequested, this, &Window1::_EditCopy_Action);
@@ -288,6 +300,7 @@ void Window1::AddMenuHandlers()
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditFind"),
                                  [this] { return _EditFind_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
+    MenuHandlers::AddMenuHandler(this, QStringLiteral("FileCompare"), [this] { return _FileCompare_Action(); });
     MenuHandlers::AddMenuHandler(this, QStringLiteral("EditCheckNameTable"),
                                  [this] { return _EditCheckNameTable_Action(); });
 }
@@ -403,6 +416,7 @@ void Window1::Closing()
 {
     // A closed window waits for nothing: its spot ends with it.
     mDocument->cancel();
+    mOlderDocument->cancel();
     SetBusy(false);
 
     // A zoomed or full-screen window keeps the rectangle it had before: that
@@ -539,6 +553,8 @@ void Window1::ReloadFinished(bool ok)
     const int scrolled = mListBox1->verticalScrollBar()->value();
     const int sortColumn = mListBox1->SortColumn();
     const Qt::SortOrder sortOrder = mListBox1->SortOrder();
+    // A newer build written over the file is compared again at once.
+    const bool comparing = Comparing();
 
     Reset();
     // Emptying the list forgot the order; the font's records keep it.
@@ -553,6 +569,8 @@ void Window1::ReloadFinished(bool ok)
     mFontToShow = font < dicNameTable.count() ? qMax(font, 0) : 0;
     ShowInWindow(file);
     mFontToShow = 0;
+    if (comparing)
+        ResumeComparison();
     mListBox1->verticalScrollBar()->setValue(scrolled);
     if (!ids.isEmpty()) {
         for (int row = 0; row <= mListBox1->LastRowIndex(); ++row) {
@@ -626,6 +644,10 @@ void Window1::PopupMenu1_SelectionChanged(int index)
     // Emptying the popup leaves no chosen font, and nothing to show.
     if (index < 0)
         return;
+    if (Comparing()) {
+        ShowComparison();
+        return;
+    }
 
     // Another font of the same file is read in the order the user chose.
     const int sortColumn = mListBox1->SortColumn();
@@ -656,6 +678,9 @@ void Window1::CheckBoxDecodeUnicode_ValueChanged(bool checked)
 {
     Preferences::pIsDecode = checked;
     RunDecode();
+    // Values compare as shown: decoding can make or unmake a change.
+    if (Comparing())
+        ShowComparison();
 }
 
 void Window1::ListBox1_Opening()
@@ -666,6 +691,8 @@ void Window1::ListBox1_Opening()
 
 void Window1::MenuBarSelected()
 {
+    if (QAction *item = FileCompare())
+        item->setEnabled(!dicNameTable.isEmpty() && !mDocument->isReading());
     const bool selected = mListBox1->SelectedRowIndex() > -1;
     if (QAction *item = EditCopyNameValue())
         item->setEnabled(selected);
@@ -728,13 +755,24 @@ bool Window1::_EditFind_Action()
     return true;
 }
 
-// The list gives up its lower part to the bar while the bar is shown.
-void Window1::FindBar_ShownChanged(bool shown)
+void Window1::FindBar_ShownChanged(bool)
 {
+    PlaceListAndBars();
+}
+
+// The list gives up its lower part to the bars while they are shown: the
+// find bar at the bottom, the comparison's line above it.
+void Window1::PlaceListAndBars()
+{
+    auto *locks = static_cast<EdgeLockLayout *>(centralWidget()->layout());
     QRect list = kListDesign;
-    if (shown)
+    if (!mFindBar->isHidden())
         list.setHeight(list.height() - kFindBarHeight);
-    static_cast<EdgeLockLayout *>(centralWidget()->layout())->setDesign(mListBox1, list);
+    if (!mComparisonBar->isHidden()) {
+        list.setHeight(list.height() - kFindBarHeight);
+        locks->setDesign(mComparisonBar, QRect(0, list.bottom() + 1, kDesignSize.width(), kFindBarHeight));
+    }
+    locks->setDesign(mListBox1, list);
 }
 
 QLineEdit *Window1::FindField() const
@@ -800,7 +838,8 @@ bool Window1::_EditCopyNameValue_Action()
     const int row = mListBox1->SelectedRowIndex();
     if (row < 0)
         return true;
-    QGuiApplication::clipboard()->setText(mListBox1->CellTextAt(row, 4));
+    QGuiApplication::clipboard()->setText(Comparing() ? mListBox1->Comparison()->ValueTextAt(row)
+                                                      : mListBox1->CellTextAt(row, 4));
     return true;
 }
 
@@ -819,8 +858,115 @@ bool Window1::_FileOpen_Action()
     return true;
 }
 
+bool Window1::_FileCompare_Action()
+{
+    if (dicNameTable.isEmpty())
+        return true;
+    if (mCompareDialog) {
+        mCompareDialog->raise();
+        mCompareDialog->activateWindow();
+        return true;
+    }
+    mCompareDialog = new FontOpenDialog(this);
+    mCompareDialog->setWindowTitle(PlainMenuTitle(LocalizedMenu::kFileCompare()));
+    connect(mCompareDialog, &QFileDialog::fileSelected, this, &Window1::CompareWith);
+    mCompareDialog->open();
+    return true;
+}
+
+bool Window1::Comparing() const
+{
+    return mListBox1->Comparing();
+}
+
+void Window1::CompareWith(const QString &path)
+{
+    if (path.isEmpty() || dicNameTable.isEmpty())
+        return;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    mComparisonBar->SetStatus(kReading(QFileInfo(file).fileName()));
+    mComparisonBar->show();
+    PlaceListAndBars();
+    mOlderDocument->read(file);
+    if (!mBusyDelay->isActive() && cursor().shape() != Qt::BusyCursor)
+        mBusyDelay->start();
+}
+
+void Window1::OlderReadFinished(bool ok)
+{
+    SetBusy(false);
+    const QString fileName = QFileInfo(mOlderDocument->filePath()).fileName();
+    if (!ok) {
+        // The shown font stays as it was; the bar says what failed and why.
+        mComparisonBar->SetStatus(ComparisonBar::kCannotCompare(fileName, mOlderDocument->failure()));
+        return;
+    }
+    mComparisonBar->SetStatus(ComparisonBar::kComparedWith(fileName));
+    ResumeComparison();
+}
+
+void Window1::ResumeComparison()
+{
+    // The older file's fonts stay with its document until another is read.
+    mComparisonBar->show();
+    PlaceListAndBars();
+    ShowComparison();
+    ComparisonTitle();
+}
+
+void Window1::ShowComparison()
+{
+    const int index = qMax(0, mPopupMenu1->currentIndex());
+    const NameTable &older = mOlderDocument->table();
+    static const QList<NameRecord> kNone;
+    const QList<NameRecord> &before = index < older.count() ? older.font(index).records : kNone;
+    const bool decode = Preferences::pIsDecode;
+    const QList<NameChange> changes = NameComparison::Compare(before, dicNameTable.font(index).records, decode);
+    mListBox1->ShowComparison(changes, decode);
+    mComparisonBar->SetChangeCount(mListBox1->Comparison()->ChangeCount());
+    MenuBarSelected();
+}
+
+void Window1::ComparisonTitle()
+{
+    setWindowFilePath(mDocument->filePath());
+    setWindowTitle(LiteralTitle(QStringLiteral("%1 ↔ %2").arg(QFileInfo(mDocument->filePath()).fileName(),
+                                                               QFileInfo(mOlderDocument->filePath()).fileName())));
+}
+
+bool Window1::StopComparing()
+{
+    mOlderDocument->cancel();
+    if (!mComparisonBar->isHidden()) {
+        mComparisonBar->hide();
+        PlaceListAndBars();
+    }
+    if (!Comparing())
+        return false;
+    mListBox1->EndComparison();
+    return true;
+}
+
+void Window1::EndComparison()
+{
+    // Back to the font's own records, as they were before.
+    if (StopComparing() && !dicNameTable.isEmpty()) {
+        PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
+        SetProxyIcon(mDocument->filePath());
+    }
+}
+
+void Window1::performClose(QObject *)
+{
+    if (Comparing() || !mComparisonBar->isHidden())
+        EndComparison();
+    else
+        close();
+}
+
 void Window1::Reset()
 {
+    StopComparing();
     mPopupMenu1->clear();
     // Nothing to choose from until a file shows a font.
     mPopupMenu1->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class ComparisonBar;
 class CountLine;
 class FileChangeWatcher;
 class FindBar;
@@ -51,6 +52,18 @@ public:
 
     // The file being read or last read, and why a read failed.
     FontDocument *Document() const { return mDocument; }
+
+    // Comparing the shown font (the newer) with the font at the same place
+    // in another file (the older): File > Compare With… reads that file, and
+    // the list then shows the comparison until File > Close or another
+    // file is opened.
+    void CompareWith(const QString &path);
+    void EndComparison();
+    bool Comparing() const;
+    FontDocument *OlderDocument() const { return mOlderDocument; }
+    ComparisonBar *Comparison() const { return mComparisonBar; }
+    // File > Close: ends a comparison, or else closes the window.
+    Q_INVOKABLE void performClose(QObject *sender);
 
     // The line over the list while it is empty: the invitation of an empty
     // window, or why the file last chosen shows nothing.
@@ -114,6 +127,7 @@ public:
     WINDOW1_MENU_ITEM(FileMenu)
     WINDOW1_MENU_ITEM(FileQuit)
     WINDOW1_MENU_ITEM(FileOpen)
+    WINDOW1_MENU_ITEM(FileCompare)
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -156,6 +170,17 @@ private:
     void ShowRecordDetails(int row);
     void FollowRecordDetails();
     bool _FileOpen_Action();
+    bool _FileCompare_Action();
+    void OlderReadFinished(bool ok);
+    void ShowComparison();
+    // Shows the comparison with the older file already read.
+    void ResumeComparison();
+    void ComparisonTitle();
+    // Ends the comparison, or the older file's read, without showing the
+    // records again; answers whether a comparison was shown.
+    bool StopComparing();
+    // The list's share of the window, less the bars shown below it.
+    void PlaceListAndBars();
     bool _EditCheckNameTable_Action();
 
     void SetListHint(const QString &text, QPalette::ColorRole role);
@@ -175,6 +200,9 @@ private:
     QLabel *mLabel1 = nullptr;
     QCheckBox *mCheckBoxDecodeUnicode = nullptr;
     FindBar *mFindBar = nullptr;
+    ComparisonBar *mComparisonBar = nullptr;
+    FontDocument *mOlderDocument = nullptr;
+    QPointer<FontOpenDialog> mCompareDialog;
     QPointer<RecordDetails> mDetails;
     QLabel *mListHint = nullptr;
     QPointer<FontOpenDialog> mOpenDialog;

@@ -2,6 +2,9 @@
 #include "viewer/myListBox.h"
 
 #include "extraction/NameRecord.h"
+#include "names/NameChange.h"
+#include "viewer/ComparisonFilter.h"
+#include "viewer/ComparisonModel.h"
 #include "viewer/ListAppearance.h"
 #include "viewer/ListCellDelegate.h"
 #include "viewer/ListHeaderView.h"
@@ -19,25 +22,24 @@ myListBox::myListBox(QWidget *parent)
     : QTableView(parent)
     , mModel(new NameListModel(this))
     , mFilter(new RecordFilter(mModel, this))
+    , mComparison(new ComparisonModel(this))
+    , mComparisonFilter(new ComparisonFilter(mComparison, this))
     , mHeader(new ListHeaderView(this))
 {
     RecordTableAccessible::Install();
     setHorizontalHeader(mHeader);
-    setModel(mFilter);
     setItemDelegate(new ListCellDelegate(this));
-
-    // Four fixed columns; the name value takes what is left.
     mHeader->setSectionsMovable(false);
     mHeader->setSectionsClickable(true);
     mHeader->setHighlightSections(false);
     mHeader->setMinimumSectionSize(1);
-    // A heading longer than its column in the user's language (Japanese
-    // "エンコーディング ID") widens the column rather than being cut short.
-    for (int column = 0; column < mModel->columnCount() - 1; ++column) {
-        mHeader->setSectionResizeMode(column, QHeaderView::Fixed);
-        mHeader->resizeSection(column, qMax(kFixedColumnWidth, mHeader->sectionSizeHint(column)));
+    for (QSortFilterProxyModel *shown : {static_cast<QSortFilterProxyModel *>(mFilter),
+                                         static_cast<QSortFilterProxyModel *>(mComparisonFilter)}) {
+        connect(shown, &QAbstractItemModel::modelReset, this, &myListBox::ShownRowsChanged);
+        connect(shown, &QAbstractItemModel::layoutChanged, this, &myListBox::ShownRowsChanged);
+        connect(shown, &QAbstractItemModel::rowsInserted, this, &myListBox::ShownRowsChanged);
     }
-    mHeader->setSectionResizeMode(mModel->columnCount() - 1, QHeaderView::Stretch);
+    UseModel(mFilter);
 
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(1);
@@ -70,23 +72,84 @@ myListBox::myListBox(QWidget *parent)
     // The headings say which one sorts the list, and in which direction.
     connect(mHeader, &QHeaderView::sortIndicatorChanged, this, &myListBox::TellScreenReaderSortChanged);
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &myListBox::SelectionChanged);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            Q_EMIT RecordChosen(mFilter->mapToSource(index).row());
+            Q_EMIT RecordChosen(Shown()->mapToSource(index).row());
     });
+}
+
+void myListBox::UseModel(QSortFilterProxyModel *shown)
+{
+    setModel(shown);
+    // Each model brings its own selection model.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &myListBox::SelectionChanged);
+    // Fixed columns for the IDs (and a comparison's change); the values take
+    // what is left. A heading longer than its column in the user's language
+    // (Japanese "エンコーディング ID") widens the column rather than being
+    // cut short.
+    const int columns = shown->columnCount();
+    const int firstValue = mComparing ? ComparisonModel::kBeforeColumn : NameListModel::kValueColumn;
+    for (int column = 0; column < columns; ++column) {
+        if (column >= firstValue) {
+            mHeader->setSectionResizeMode(column, QHeaderView::Stretch);
+            continue;
+        }
+        mHeader->setSectionResizeMode(column, QHeaderView::Fixed);
+        mHeader->resizeSection(column, qMax(kFixedColumnWidth, mHeader->sectionSizeHint(column)));
+    }
+    Q_EMIT ShownRowsChanged();
+}
+
+QSortFilterProxyModel *myListBox::Shown() const
+{
+    if (mComparing)
+        return mComparisonFilter;
+    return mFilter;
+}
+
+void myListBox::ShowComparison(const QList<NameChange> &changes, bool decode)
+{
+    const bool hadSelection = selectionModel()->hasSelection();
+    const int sortColumn = mComparing ? SortColumn() : -1;
+    const Qt::SortOrder sortOrder = SortOrder();
+    mComparison->SetChanges(changes, decode);
+    if (!mComparing) {
+        mComparing = true;
+        UseModel(mComparisonFilter);
+    }
+    SortByColumn(sortColumn, sortOrder);
+    NotifyIfSelectionDropped(hadSelection);
+}
+
+void myListBox::EndComparison()
+{
+    if (!mComparing)
+        return;
+    const bool hadSelection = selectionModel()->hasSelection();
+    mComparing = false;
+    mComparison->RemoveAllRows();
+    UseModel(mFilter);
+    SortByColumn(-1, Qt::AscendingOrder);
+    NotifyIfSelectionDropped(hadSelection);
+}
+
+void myListBox::SetChangesOnly(bool changesOnly)
+{
+    const bool hadSelection = selectionModel()->hasSelection();
+    mComparisonFilter->SetChangesOnly(changesOnly);
+    NotifyIfSelectionDropped(hadSelection);
 }
 
 QModelIndex myListBox::ViewIndexOf(int row, int column) const
 {
-    return mFilter->mapFromSource(mModel->index(row, column));
+    return Shown()->mapFromSource(Shown()->sourceModel()->index(row, column));
 }
 
 void myListBox::SetFindText(const QString &text)
 {
     const bool hadSelection = selectionModel()->hasSelection();
     mFilter->SetFindText(text);
+    mComparisonFilter->SetFindText(text);
     NotifyIfSelectionDropped(hadSelection);
     const QModelIndex current = currentIndex();
     if (current.isValid() && selectionModel()->isRowSelected(current.row(), {}))
@@ -100,7 +163,7 @@ QString myListBox::FindText() const
 
 int myListBox::ShownRowCount() const
 {
-    return mFilter->rowCount();
+    return Shown()->rowCount();
 }
 
 void myListBox::SetSystemVersionReader(std::function<qint64()> reader)
@@ -144,13 +207,15 @@ int myListBox::LastAddedRowIndex() const
 
 int myListBox::LastRowIndex() const
 {
+    if (mComparing)
+        return mComparison->LastRowIndex();
     return mModel->LastRowIndex();
 }
 
 int myListBox::SelectedRowIndex() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : mFilter->mapToSource(rows.first()).row();
+    return rows.isEmpty() ? -1 : Shown()->mapToSource(rows.first()).row();
 }
 
 bool myListBox::SelectRecordAt(int row)
@@ -165,11 +230,15 @@ bool myListBox::SelectRecordAt(int row)
 
 QString myListBox::CellTextAt(int row, int column) const
 {
+    if (mComparing)
+        return mComparison->CellTextAt(row, column);
     return mModel->CellTextAt(row, column);
 }
 
 const NameRecord &myListBox::RecordAt(int row) const
 {
+    if (mComparing)
+        return mComparison->ChangeAt(row).record();
     return mModel->RecordAt(row);
 }
 
@@ -188,6 +257,8 @@ QString myListBox::RecordTextAt(int row) const
 {
     if (row < 0 || row > LastRowIndex())
         return QString();
+    if (mComparing)
+        return mComparison->RowTextAt(row);
     QStringList cells;
     for (int column = 0; column < mModel->columnCount(); ++column)
         cells.append(CellTextAt(row, column));
@@ -198,7 +269,8 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
 {
     // The filter sorts whenever asked, even into the order it has: a list
     // of thousands would be laid out again for nothing.
-    const bool same = column == mFilter->sortColumn() && (column < 0 || order == mFilter->sortOrder());
+    const QSortFilterProxyModel *shown = Shown();
+    const bool same = column == shown->sortColumn() && (column < 0 || order == shown->sortOrder());
     {
         // The heading tells the view only when it changes; the sort is done
         // here either way, once.
@@ -208,7 +280,7 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
     mHeader->viewport()->update();
     if (!same) {
         TellScreenReaderSortChanged();
-        mFilter->sort(column, order);
+        Shown()->sort(column, order);
     }
 }
 
@@ -243,7 +315,7 @@ QModelIndex myListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
         return QModelIndex();
     const int last = rows - 1;
     const QModelIndex current = currentIndex();
-    const int column = current.isValid() ? current.column() : mModel->columnCount() - 1;
+    const int column = current.isValid() ? current.column() : model()->columnCount() - 1;
     // Until a record is selected the current row is an invisible one: the
     // first key that moves starts at the top (End at the bottom).
     if (!selectionModel()->hasSelection() || !current.isValid()) {

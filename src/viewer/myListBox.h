@@ -6,8 +6,12 @@
 
 #include <functional>
 
+class ComparisonFilter;
+class ComparisonModel;
 class ListHeaderView;
+class NameChange;
 class NameListModel;
+class QSortFilterProxyModel;
 class NameRecord;
 class RecordFilter;
 
@@ -26,6 +30,16 @@ public:
     // Every record, shown or not; the rows of the accessors below are its
     // rows, whatever the find text hides and whatever the view shows.
     NameListModel *Model() const { return mModel; }
+
+    // While two fonts are compared the list shows the comparison's rows in
+    // place of the records: the accessors below then answer for its rows
+    // (RecordAt gives a row's newer record, or its older when removed).
+    void ShowComparison(const QList<NameChange> &changes, bool decode);
+    void EndComparison();
+    bool Comparing() const { return mComparing; }
+    ComparisonModel *Comparison() const { return mComparison; }
+    // Whether the comparison shows its changes alone (the default).
+    void SetChangesOnly(bool changesOnly);
 
     // Shows only the records in which some cell contains the text (case
     // ignored); an empty text shows them all.
@@ -72,6 +86,8 @@ public:
 
 Q_SIGNALS:
     void SelectionChanged();
+    // The rows shown came, went or moved: another font, a find, a sort.
+    void ShownRowsChanged();
     // The copy key was pressed in the list: the owner decides what is copied,
     // so a key and the menu item always copy the same thing.
     void CopyRequested();
@@ -97,9 +113,15 @@ private:
     void TellScreenReaderSortChanged();
 
     QModelIndex ViewIndexOf(int row, int column) const;
+    // The filter the view shows: the records', or the comparison's.
+    QSortFilterProxyModel *Shown() const;
+    void UseModel(QSortFilterProxyModel *shown);
 
     NameListModel *mModel;
     RecordFilter *mFilter;
+    ComparisonModel *mComparison;
+    ComparisonFilter *mComparisonFilter;
+    bool mComparing = false;
     ListHeaderView *mHeader;
     bool mFocusLeftForMenuBar = false;
 };

@@ -49,6 +49,7 @@ void tst_MainMenuBar::localizedConstants_data()
 
     QTest::newRow("kFile") << LocalizedMenu::kFile() << "&File" << "ファイル(&F)";
     QTest::newRow("kFileOpen") << LocalizedMenu::kFileOpen() << "&Open…" << "開く(&O)…";
+    QTest::newRow("kFileCompare") << LocalizedMenu::kFileCompare() << "Compare &With…" << "比較(&W)…";
     QTest::newRow("kFileClose") << LocalizedMenu::kFileClose() << "&Close" << "閉じる(&C)";
     QTest::newRow("kEdit") << LocalizedMenu::kEdit() << "&Edit" << "編集(&E)";
     QTest::newRow("kCut") << LocalizedMenu::kCut() << "Cu&t" << "カット(&T)";
@@ -100,6 +101,7 @@ void tst_MainMenuBar::tree_data()
     };
     row("FileMenu", "", "QMenu", "&File", "ファイル(&F)", "", true, none);
     row("FileOpen", "FileMenu", "DesktopMenuItem", "&Open…", "開く(&O)…", "Ctrl+O", true, none);
+    row("FileCompare", "FileMenu", "DesktopMenuItem", "Compare &With…", "比較(&W)…", "Ctrl+Shift+O", false, none);
     row("FileClose", "FileMenu", "CocoaMenuItemClose", "&Close", "閉じる(&C)", "Ctrl+W", true, none);
     row("FileSeparator1", "FileMenu", "DesktopApplicationMenuItem", "-", "", "", true, QAction::ApplicationSpecificRole);
     row("FileQuit", "FileMenu", "DesktopQuitMenuItem", "&Quit", "", "Ctrl+Q", true, QAction::QuitRole);

@@ -23,7 +23,8 @@ void Put32(QByteArray &out, quint32 value)
 
 QByteArray NameTable(QList<Record> records)
 {
-    std::sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
+    // Stable: records of one key keep the order they were given in.
+    std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
         return std::tie(a.platformID, a.encodingID, a.languageID, a.nameID)
             < std::tie(b.platformID, b.encodingID, b.languageID, b.nameID);
     });
@@ -51,9 +52,9 @@ QByteArray NameTable(QList<Record> records)
     return table + storage;
 }
 
-} // namespace
-
-QByteArray Font(const QList<Record> &records)
+// A font whose first byte will be at start in its file: table offsets count
+// from the file's beginning, a collection's header included.
+QByteArray FontAt(const QList<Record> &records, quint32 start)
 {
     const QByteArray name = NameTable(records);
     QByteArray font;
@@ -64,12 +65,33 @@ QByteArray Font(const QList<Record> &records)
     Put16(font, 0);  // range shift
     font.append("name", 4);
     Put32(font, 0); // checksum, which spot does not check
-    Put32(font, 12 + 16);
+    Put32(font, start + 12 + 16);
     Put32(font, quint32(name.size()));
     font += name;
     while (font.size() % 4)
         font += '\0';
     return font;
+}
+
+} // namespace
+
+QByteArray Font(const QList<Record> &records)
+{
+    return FontAt(records, 0);
+}
+
+QByteArray Collection(const QList<QList<Record>> &fonts)
+{
+    QByteArray header("ttcf", 4);
+    Put32(header, 0x00010000);
+    Put32(header, quint32(fonts.size()));
+    QByteArray body;
+    const quint32 headerSize = quint32(12 + 4 * fonts.size());
+    for (const QList<Record> &records : fonts) {
+        Put32(header, headerSize + quint32(body.size()));
+        body += FontAt(records, headerSize + quint32(body.size()));
+    }
+    return header + body;
 }
 
 QList<Record> WellMade()

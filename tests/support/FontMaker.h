@@ -19,6 +19,8 @@ struct Record
 };
 
 QByteArray Font(const QList<Record> &records);
+// A collection (TTC) of such fonts, in this order.
+QByteArray Collection(const QList<QList<Record>> &fonts);
 
 // Windows English names 1 to 6 as a well-made font has them.
 QList<Record> WellMade();

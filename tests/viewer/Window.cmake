@@ -20,6 +20,11 @@ set_tests_properties(tst_windowtexts_ja PROPERTIES ENVIRONMENT
 # problem list.
 quorvane_add_test(tst_namecheck SOURCES tst_namecheck.cpp LIBS quorvane_gui)
 
+# File > Compare With…: the comparison in the window, by keys and through
+# its model, with files built for each case.
+quorvane_add_test(tst_windowcompare SOURCES tst_windowcompare.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/FontMaker.cpp ${PROJECT_SOURCE_DIR}/tests/support/FontMaker.h
+  ${PROJECT_SOURCE_DIR}/tests/support/ComparisonCases.h LIBS quorvane_gui)
 # The window and the file on disk: reading it again when it changes, a file
 # that goes away, several files and folders dropped at once.
 quorvane_add_test(tst_windowreload SOURCES tst_windowreload.cpp LIBS quorvane_gui)

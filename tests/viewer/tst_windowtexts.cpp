@@ -14,6 +14,8 @@
 #include "menus/MainMenuBar.h"
 #include "common/Translations.h"
 #include "settings/Preferences.h"
+#include "extraction/FontDocument.h"
+#include "viewer/ComparisonBar.h"
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void counts();
     void meanings();
     void hints();
+    void comparison();
     void openDialog();
     void aboutBox();
     void aboutBoxKeys_data();
@@ -128,6 +131,33 @@ void tst_WindowTexts::headings()
         if (!Japanese())
             QCOMPARE(header->sectionSize(column), myListBox::kFixedColumnWidth);
     }
+}
+
+// File > Compare With… and what the list and the line below it say.
+void tst_WindowTexts::comparison()
+{
+    Window1 *window = Window1::Instance();
+    QCOMPARE(window->FileCompare()->text(), Expect("Compare &With…", "比較(&W)…"));
+    window->OpenFile(FixtureFont(QStringLiteral("Trio.ttc")));
+    QTRY_VERIFY(!window->Document()->isReading());
+    window->CompareWith(FixtureFont(QStringLiteral("Twins.ttc")));
+    QTRY_VERIFY(window->Comparing());
+    const QAbstractItemModel *model = window->ListBox1()->model();
+    QStringList headings;
+    for (const int column : {0, 5, 6})
+        headings.append(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+    QCOMPARE(headings, Japanese() ? QStringList({QStringLiteral("変更"), QStringLiteral("変更前"), QStringLiteral("変更後")})
+                                  : QStringList({QStringLiteral("Change"), QStringLiteral("Before"), QStringLiteral("After")}));
+    QCOMPARE(model->index(0, 0).data(Qt::AccessibleTextRole).toString(), Expect("changed", "変更"));
+    QCOMPARE(model->index(0, 6).data(Qt::AccessibleDescriptionRole).toString(),
+             Expect("changed from “First” to “Regular”", "「First」から「Regular」に変更"));
+    const ComparisonBar *bar = window->Comparison();
+    QCOMPARE(bar->ChangesOnly()->text(), Expect("Changes only", "変更のみ"));
+    QCOMPARE(bar->Status()->text(), Expect("Compared with “Twins.ttc”", "「Twins.ttc」と比較"));
+    QCOMPARE(bar->Count()->text(), Japanese() ? QStringLiteral("変更 %1 件").arg(model->rowCount())
+                                              : QStringLiteral("%1 changes").arg(model->rowCount()));
+    window->OpenFile(QString());
+    QVERIFY(!window->Comparing());
 }
 
 void tst_WindowTexts::counts_data()

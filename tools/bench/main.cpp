@@ -9,6 +9,11 @@
 // decoding switch within one frame (16 ms). A keystroke in the find field,
 // filtering every row of the shown font and painting the list, is to stay
 // within one frame too.
+// Last, comparing the file's fonts with a changed copy of them (every third
+// value changed, every fiftieth record gone, one added per font), as
+// quorvane-names --diff and File > Compare With… do once both files are
+// read: the comparison alone and the comparison's list filled, each to stay
+// within half of spot's run.
 
 #include "BenchSuite.h"
 
@@ -18,7 +23,9 @@
 #include "extraction/NameRecord.h"
 #include "extraction/NameTable.h"
 #include "extraction/SpotRunner.h"
+#include "names/NameComparison.h"
 #include "settings/Preferences.h"
+#include "viewer/ComparisonModel.h"
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
@@ -142,6 +149,34 @@ int main(int argc, char *argv[])
         ++keystroke;
         window->ListBox1()->viewport()->repaint();
     });
+    NameTable changed;
+    qsizetype changes = 0;
+    suite.add(QStringLiteral("compare"), [&] {
+        if (changed.isEmpty()) {
+            for (const NameTable::Font &font : table.fonts()) {
+                QList<NameRecord> records;
+                for (qsizetype i = 0; i < font.records.size(); ++i) {
+                    const NameRecord &r = font.records.at(i);
+                    if (i % 50 == 49)
+                        continue;
+                    records.append(i % 3 == 0 ? NameRecord(r.platformID(), r.encodingID(), r.languageID(),
+                                                           r.nameID(), r.written() + "2", r.byteLength(),
+                                                           r.position())
+                                              : r);
+                }
+                records.append(NameRecord(3, 1, 0x409, 25, "Added", 10, int(records.size())));
+                changed.append(font.fullName, records);
+            }
+        }
+        changes = 0;
+        for (const NameComparison::Font &font : NameComparison::CompareFonts(changed, table, true))
+            changes += font.changeCount;
+    });
+    ComparisonModel comparisonList;
+    suite.add(QStringLiteral("compare list"), [&] {
+        comparisonList.SetChanges(NameComparison::Compare(changed.font(0).records, table.font(0).records, true),
+                                  true);
+    });
     suite.run();
 
     const double spot = suite.median(QStringLiteral("spot"));
@@ -161,10 +196,12 @@ int main(int argc, char *argv[])
     Print(QStringLiteral("ratio (parse + decode) / spot: %1\n").arg(spot > 0 ? viewer / spot : 0.0, 0, 'f', 3));
     Print(QStringLiteral("ratio find keystroke / spot: %1\n")
               .arg(spot > 0 ? suite.median(QStringLiteral("find keystroke")) / spot : 0.0, 0, 'f', 3));
+    Print(QStringLiteral("changes compared: %1\n").arg(changes));
     // What a user waits for, each against spot's own run: a whole drop, a
-    // font shown again, the decoding switch.
+    // font shown again, the decoding switch, a comparison and its list.
     for (const QString &step : {QStringLiteral("window drop"), QStringLiteral("window show"),
-                                QStringLiteral("decoding switch")}) {
+                                QStringLiteral("decoding switch"), QStringLiteral("compare"),
+                                QStringLiteral("compare list")}) {
         Print(QStringLiteral("ratio %1 / spot: %2\n").arg(step).arg(spot > 0 ? suite.median(step) / spot : 0.0, 0, 'f', 3));
     }
     // The most this process held at once, every step included (the dump

@@ -27,6 +27,26 @@ QString kDescription()
             "file's path and a tab. Files are printed in the order of the paths and of\n"
             "the folder search, whatever --jobs is.\n"
             "\n"
+            "With --diff OLD NEW, compares the name tables of two font files, or of\n"
+            "the font files of two folders matched by their path below each folder,\n"
+            "font by font by position in a collection. Records pair by platform,\n"
+            "encoding, language and name ID (the n-th record of a repeated key with the\n"
+            "n-th); values compare as printed (decoded unless --raw). Text output: one\n"
+            "line per change: change (added, removed or changed), platform ID,\n"
+            "encoding ID, language ID, name ID, value before, value after, separated by\n"
+            "tabs and escaped as above; the file's path below the folders comes first\n"
+            "when folders are compared, then the font's index when either file is a\n"
+            "collection; a file in one folder only is \"Only in FOLDER: PATH\". With\n"
+            "--json: one object per pair, {\"old\", \"new\", \"fonts\": [{\"index\",\n"
+            "\"fullName\", \"changes\": [{\"change\", \"platformID\", \"encodingID\",\n"
+            "\"languageID\", \"nameID\", \"before\", \"after\"}]}]} with the IDs as numbers,\n"
+            "no \"before\" for an added record and no \"after\" for a removed one; a file\n"
+            "in one folder only is {\"old\" or \"new\", \"onlyIn\"}, a pair with a file that\n"
+            "cannot be read {\"old\", \"new\", \"error\"}. --jobs counts pairs.\n"
+            "Exit status with --diff, as diff(1): 0 when nothing differs, 1 when\n"
+            "something does, 2 when a file cannot be read (the reason on standard\n"
+            "error), on a usage error or when standard output cannot be written.\n"
+            "\n"
             "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
             "reason on standard error), or with --check when a font breaks a rule\n"
             "whose severity is \"error\", or when standard output cannot be written;\n"
@@ -72,11 +92,15 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                         "one line per problem instead of the records: file, font, "
                                         "platform, encoding, language and name ID, severity, message; "
                                         "with --json each font gains \"problems\"."));
+    const QCommandLineOption diff(QStringLiteral("diff"),
+                                  Text(QT_TRID_NOOP("NamesOptions.kDiff"),
+                                       "Compare the name tables of OLD and NEW (two font files or "
+                                       "two folders) and print what changed."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   Text(QT_TRID_NOOP("NamesOptions.kJobs"),
                                        "Run up to N spots at once (default: the number of processors)."),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, json, raw, explain, check, jobs});
+    parser.addOptions({help, version, json, raw, explain, check, diff, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"),
                                  Text(QT_TRID_NOOP("NamesOptions.kPath"), "A font file or a folder of fonts."),
                                  QStringLiteral("PATH..."));
@@ -127,6 +151,17 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
         options.jobs = value;
     }
     options.paths = parser.positionalArguments();
+    options.diff = parser.isSet(diff);
+    if (options.diff) {
+        if (options.check || options.explain)
+            return usageError(Text(QT_TRID_NOOP("NamesOptions.kDiffAlone"),
+                                   "--diff prints changes only: neither --check nor --explain goes with it"));
+        if (options.paths.size() != 2)
+            return usageError(Text(QT_TRID_NOOP("NamesOptions.kDiffTwoPaths"),
+                                   "--diff compares two paths, OLD and NEW, not %1")
+                                  .arg(options.paths.size()));
+        return options;
+    }
     if (options.paths.isEmpty())
         return usageError(Text(QT_TRID_NOOP("NamesOptions.kNoPath"), "no font file or folder given"));
     return options;

@@ -17,6 +17,7 @@ struct NamesOptions
     bool raw = false;
     bool explain = false;
     bool check = false;
+    bool diff = false; // paths are OLD and NEW, compared
     int jobs = 1;
 
     static NamesOptions Parse(const QStringList &arguments, int defaultJobs);

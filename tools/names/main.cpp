@@ -4,6 +4,8 @@
 // same decoder as the window.
 
 #include "BatchRunner.h"
+#include "DiffRunner.h"
+#include "DiffWalker.h"
 #include "NamesOptions.h"
 #include "OutputStream.h"
 
@@ -15,6 +17,33 @@
 #include <QThread>
 
 #include <unistd.h>
+
+namespace {
+
+// A batch or a comparison, until it ends or a signal ends it. A write
+// blocked on a stalled pipe must return to see the signal; nohup and a
+// shell's background job keep their ignored signals; afterwards the others
+// have their default back.
+template <class Runner>
+int Run(Runner &runner, OutputStream &out)
+{
+    TerminationSignals signals({/*restartInterrupted*/ false, /*keepIgnored*/ true,
+                                /*ignoreAfterwards*/ false});
+    out.SetStopCheck(&TerminationSignals::Requested);
+    QObject::connect(&signals, &TerminationSignals::Received, &runner,
+                     [&runner](int signalNumber) { runner.Stop(128 + signalNumber); });
+    QObject::connect(&runner, &Runner::Finished, qApp, [](int status) { QCoreApplication::exit(status); });
+    runner.Start();
+    return QCoreApplication::exec();
+}
+
+int UsageError(OutputStream &err, const QString &message)
+{
+    err.WriteText(QStringLiteral("quorvane-names: %1\n%2\n").arg(message, NamesOptions::kTryHelp()));
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,28 +68,29 @@ int main(int argc, char *argv[])
         }
         return 0;
     case NamesOptions::Action::UsageError:
-        err.WriteText(QStringLiteral("quorvane-names: %1\n%2\n").arg(options.message, NamesOptions::kTryHelp()));
-        return 2;
+        return UsageError(err, options.message);
     case NamesOptions::Action::Run:
         break;
     }
 
-    // The window would show an alert; here it is the one-line message.
+    if (options.diff) {
+        const QString problem = DiffWalker::Problem(options.paths.at(0), options.paths.at(1));
+        if (!problem.isEmpty())
+            return UsageError(err, problem);
+    }
+
+    // The window would show an alert; here it is the one-line message. A
+    // comparison that cannot read says so as diff(1) does, with 2.
     if (!AFDKO::FindSpot()) {
         err.WriteText(QStringLiteral("quorvane-names: %1\n").arg(AFDKO::NoSpotReason()));
-        return 1;
+        return options.diff ? 2 : 1;
+    }
+
+    if (options.diff) {
+        DiffRunner diff(options, out, err);
+        return Run(diff, out);
     }
 
     BatchRunner batch(options, out, err);
-    // A write blocked on a stalled pipe must return to see the signal; nohup
-    // and a shell's background job keep their ignored signals; afterwards
-    // the others have their default back.
-    TerminationSignals signals({/*restartInterrupted*/ false, /*keepIgnored*/ true,
-                                /*ignoreAfterwards*/ false});
-    out.SetStopCheck(&TerminationSignals::Requested);
-    QObject::connect(&signals, &TerminationSignals::Received, &batch,
-                     [&batch](int signalNumber) { batch.Stop(128 + signalNumber); });
-    QObject::connect(&batch, &BatchRunner::Finished, &app, [](int status) { QCoreApplication::exit(status); });
-    batch.Start();
-    return QCoreApplication::exec();
+    return Run(batch, out);
 }
