@@ -115,6 +115,10 @@
         <source>The default settings apply, and the settings of this session will not be saved.</source>
         <translation>既定の設定を使います。このセッションの設定は保存されません。</translation>
     </message>
+    <message id="Preferences.kReadOnlySettingsApply">
+        <source>Its settings apply, and the settings of this session will not be saved.</source>
+        <translation>このファイルの設定を使います。このセッションの設定は保存されません。</translation>
+    </message>
     <message id="Preferences.kBadFileKept">
         <source>The default settings apply. The file is left as it is; when the settings are next saved, it is renamed “%1” and a new one takes its place.</source>
         <translation>既定の設定を使います。ファイルはそのまま残し、次に設定を保存するときに “%1” に名前を変えて、新しいファイルを作ります。</translation>
@@ -904,11 +908,21 @@ every *.ttf, *.otf, *.ttc and *.otc file found in the folders given
 (searched in name order; links to folders are not followed).
 
 Text output: one line per record, with the font's full name, platform ID,
-encoding ID, language ID, name ID and name value separated by tabs
-(backslash, tab and line breaks written as \\ \t \n \r). When several
-files can be printed (several paths or a folder), each line starts with the
-file's path and a tab. Files are printed in the order of the paths and of
-the folder search, whatever --jobs is.
+encoding ID, language ID, name ID and name value separated by tabs. When
+several files can be printed (several paths or a folder), each line starts
+with the file's path and a tab. Files are printed in the order of the paths
+and of the folder search, whatever --jobs is. A file whose lines would
+repeat its full name to more than twice the size of spot's dump of it, plus
+1 MiB, is not printed as text: standard error says so (--json, which holds
+the full name once, prints it).
+
+Escapes: in text output and messages, no file name or name of a font can add
+a column or a line, or act on a terminal. Backslash, tab, line feed and
+carriage return are written as \\ \t \n \r; every other control
+character and DEL as \xHH; the C1 control characters, U+2028 and U+2029
+as \uHHHH; a byte of a file name that is no UTF-8 as \xHH. JSON carries
+the text exactly; a file name that is no UTF-8 adds "fileBytes", its
+bytes in Base64.
 
 With --diff OLD NEW, compares the name tables of two font files, or of
 the font files of two folders matched by their path below each folder,
@@ -930,20 +944,29 @@ Exit status with --diff, as diff(1): 0 when nothing differs, 1 when
 something does, 2 when a file cannot be read (the reason on standard
 error), on a usage error or when standard output cannot be written.
 
-Exit status: 0 when every file gave a font, 1 when some did not (each
-reason on standard error), or with --check when a font breaks a rule
-whose severity is "error", or when standard output cannot be written;
-2 for a usage error; 128 + N when ended by signal N.</source>
+Exit status: 0 when every file gave a font, 1 when some did not or were
+not printed (each reason on standard error), or with --check when a font
+breaks a rule whose severity is "error", or when standard output cannot
+be written; 2 for a usage error; 128 + N when ended by signal N.</source>
         <translation>指定したフォントファイルのすべてのフォントと、指定したフォルダーで見つかった
 すべての *.ttf、*.otf、*.ttc、*.otc ファイルの name レコードを出力します
 （フォルダーは名前順に探し、フォルダーへのリンクはたどりません）。
 
 テキスト出力: 1 レコードにつき 1 行で、フォントのフルネーム、プラットフォーム ID、
-エンコーディング ID、言語 ID、名前 ID、名前の値をタブで区切ります
-（バックスラッシュ、タブ、改行は \\ \t \n \r と書きます）。複数のファイルを
-出力しうるとき（パスが複数あるか、フォルダーを指定したとき）は、各行の先頭に
-ファイルのパスとタブが付きます。ファイルは --jobs にかかわらず、パスの順と
-フォルダーを探した順に出力します。
+エンコーディング ID、言語 ID、名前 ID、名前の値をタブで区切ります。複数の
+ファイルを出力しうるとき（パスが複数あるか、フォルダーを指定したとき）は、
+各行の先頭にファイルのパスとタブが付きます。ファイルは --jobs にかかわらず、
+パスの順とフォルダーを探した順に出力します。フルネームを繰り返すと行の合計が
+spot のダンプの 2 倍に 1 MiB を足した大きさを超えるファイルは、テキストでは
+出力せず、その旨を標準エラー出力に書きます（フルネームを 1 度だけ持つ --json
+では出力します）。
+
+エスケープ: テキスト出力とメッセージでは、ファイル名やフォントの名前が列や行を
+増やしたり、端末を操作したりすることはありません。バックスラッシュ、タブ、
+改行、復帰は \\ \t \n \r と、その他の制御文字と DEL は \xHH と、C1 制御文字、
+U+2028、U+2029 は \uHHHH と、UTF-8 でないファイル名のバイトは \xHH と書きます。
+JSON はテキストをそのまま運び、UTF-8 でないファイル名には、そのバイトを
+Base64 で表した "fileBytes" が加わります。
 
 --diff OLD NEW では、2 つのフォントファイルの name テーブルを、または 2 つの
 フォルダーのフォントファイルをフォルダー以下のパスで対にして、コレクションでは
@@ -966,9 +989,9 @@ whose severity is "error", or when standard output cannot be written;
 書き込めないときは 2 です。
 
 終了ステータス: すべてのファイルからフォントが得られたときは 0、得られない
-ファイルがあったとき（理由はそれぞれ標準エラー出力へ）、--check で重大度が
-"error" の規則に反するフォントがあったとき、または標準出力に書き込めないときは 1、
-使い方の誤りは 2、シグナル N で終了したときは 128 + N です。</translation>
+ファイルや出力しなかったファイルがあったとき（理由はそれぞれ標準エラー出力へ）、
+--check で重大度が "error" の規則に反するフォントがあったとき、または標準出力に
+書き込めないときは 1、使い方の誤りは 2、シグナル N で終了したときは 128 + N です。</translation>
     </message>
     <message id="NamesOptions.kHelp">
         <source>Print this help and exit.</source>
@@ -983,8 +1006,8 @@ whose severity is "error", or when standard output cannot be written;
         <translation>1 ファイルにつき 1 行の JSON オブジェクトを出力します（JSON Lines）: {"file", "fonts": [{"index", "fullName", "records"}]}、フォントのないファイルは {"file", "error"}。</translation>
     </message>
     <message id="NamesOptions.kRaw">
-        <source>Leave the escaped code points of Unicode and Windows names undecoded, as spot writes them.</source>
-        <translation>Unicode と Windows の名前のエスケープされたコードポイントをデコードせず、spot が書いたとおりに出力します。</translation>
+        <source>Leave the escaped code points of Unicode and Windows names and full names undecoded, as spot writes them.</source>
+        <translation>Unicode と Windows の名前とフルネームのエスケープされたコードポイントをデコードせず、spot が書いたとおりに出力します。</translation>
     </message>
     <message id="NamesOptions.kExplain">
         <source>Add what the platform, encoding, language and name IDs mean: four more columns after the value, or the fields platformMeaning, encodingMeaning, languageMeaning and nameIDMeaning.</source>
@@ -995,8 +1018,8 @@ whose severity is "error", or when standard output cannot be written;
         <translation>各フォントを name テーブルの規則で検査し、レコードの代わりに問題ごとに 1 行を出力します: ファイル、フォント、プラットフォーム・エンコーディング・言語・名前の各 ID、重大度、メッセージ。--json では各フォントに "problems" が加わります。</translation>
     </message>
     <message id="NamesOptions.kJobs">
-        <source>Run up to N spots at once (default: the number of processors).</source>
-        <translation>spot を同時に最大 N 個実行します（既定: プロセッサーの数）。</translation>
+        <source>Run up to N spots at once (default: the number of processors; fewer when the limit on open files, ulimit -n, has no room for them).</source>
+        <translation>spot を同時に最大 N 個実行します（既定: プロセッサーの数。開けるファイル数の上限 ulimit -n に余裕がなければ、それより少なく）。</translation>
     </message>
     <message id="NamesOptions.kPath">
         <source>A font file or a folder of fonts.</source>

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
+#include "common/StandardDescriptors.h"
 #include "common/Translations.h"
 #include "settings/Preferences.h"
 
@@ -52,6 +53,9 @@ void AnswerInformationRequest(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file: a closed standard descriptor would be
+    // taken by the first one.
+    StandardDescriptors::MakeSafe();
     AnswerInformationRequest(argc, argv);
 
     App app(argc, argv);

@@ -7,6 +7,7 @@
 #include "SpotProcess.h"
 #include "SpotRunner.h"
 
+#include "common/FreedMemory.h"
 #include "common/Localized.h"
 
 #include <QCoreApplication>
@@ -60,10 +61,15 @@ QString FontDocument::value(int font, int record, bool decode) const
 
 QString FontDocument::FileProblem(const QString &filePath)
 {
+    return FileProblem(QFile::encodeName(filePath));
+}
+
+QString FontDocument::FileProblem(const QByteArray &nativePath)
+{
     // Opened, not only looked at, so that the answer is the system's own
     // (permission, a missing folder on the way); without blocking, so that a
     // FIFO with no writer answers at once.
-    const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return qt_error_string(errno);
     struct stat info{};
@@ -109,15 +115,16 @@ void FontDocument::StopParsing()
     }
 }
 
-QString FontDocument::Begin(const QString &filePath)
+QString FontDocument::Begin(const QByteArray &nativePath)
 {
     cancel();
-    mFilePath = filePath;
+    mNativePath = nativePath;
+    mFilePath = QFile::decodeName(nativePath);
     mTable.removeAll();
     mFailure.clear();
     mReading = true;
 
-    return SpotPath().isEmpty() ? AFDKO::kNoSpot() : FileProblem(filePath);
+    return SpotPath().isEmpty() ? AFDKO::kNoSpot() : FileProblem(nativePath);
 }
 
 QString FontDocument::SpotPath() const
@@ -135,7 +142,12 @@ SpotRunner FontDocument::Runner() const
 
 void FontDocument::read(const QString &filePath)
 {
-    const QString problem = Begin(filePath);
+    readNative(QFile::encodeName(filePath));
+}
+
+void FontDocument::readNative(const QByteArray &nativePath)
+{
+    const QString problem = Begin(nativePath);
     if (!problem.isEmpty()) {
         // Reported as every outcome is, from the event loop: a caller can
         // rely on read() never finishing before it returns.
@@ -150,12 +162,12 @@ void FontDocument::read(const QString &filePath)
     mSpot->setTimeout(mTimeoutMs);
     mSpot->setOutputCap(mOutputCap);
     connect(mSpot, &SpotProcess::Finished, this, &FontDocument::SpotFinished);
-    mSpot->start(filePath);
+    mSpot->start(nativePath);
 }
 
 bool FontDocument::readNow(const QString &filePath)
 {
-    const QString problem = Begin(filePath);
+    const QString problem = Begin(QFile::encodeName(filePath));
     if (!problem.isEmpty()) {
         Complete(NameTable(), problem);
         return false;
@@ -163,7 +175,7 @@ bool FontDocument::readNow(const QString &filePath)
     const SpotRunner runner = Runner();
     const SpotRunner::Result result = runner.Run(filePath);
     const bool ran = result.failure == SpotRunner::Failure::None;
-    Complete(ran ? Parse(result.output) : NameTable(), runner.Describe(result));
+    Complete(ran ? Parse(result.output) : NameTable(), runner.Describe(result), result.output.size());
     return !mTable.isEmpty();
 }
 
@@ -183,11 +195,12 @@ void FontDocument::SpotFinished()
     // which may be drawing a window.
     auto promise = std::make_shared<QPromise<NameTable>>();
     mParsing = new QFutureWatcher<NameTable>(this);
+    const qint64 dumpSize = result.output.size();
     // The watcher goes with a cancel, and its finished() with it.
-    connect(mParsing, &QFutureWatcherBase::finished, this, [this] {
+    connect(mParsing, &QFutureWatcherBase::finished, this, [this, dumpSize] {
         const NameTable table = mParsing->future().resultCount() > 0 ? mParsing->result() : NameTable();
         StopParsing();
-        Complete(table, QString());
+        Complete(table, QString(), dumpSize);
     });
     mParsing->setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, dump = std::move(result.output)] {
@@ -197,14 +210,29 @@ void FontDocument::SpotFinished()
     });
 }
 
-void FontDocument::Complete(const NameTable &table, const QString &failure)
+void FontDocument::ReleaseMemory(qint64 dumpSize)
 {
+    // A crafted font's dump and table can run to hundreds of megabytes that
+    // the next small font would otherwise keep resident. Given back after a
+    // large read (its dump is gone) and after the read that follows one (its
+    // table is gone), once the listeners have let go of theirs: from the
+    // event loop.
+    if (dumpSize < FreedMemory::kWorthGivingBack)
+        return;
+    QMetaObject::invokeMethod(this, [] { FreedMemory::GiveBack(); }, Qt::QueuedConnection);
+}
+
+void FontDocument::Complete(const NameTable &table, const QString &failure, qint64 dumpSize)
+{
+    const qint64 previousDumpSize = mDumpSize;
     mReading = false;
+    mDumpSize = dumpSize;
     mTable = table;
     mFailure = failure;
     if (mFailure.isEmpty() && mTable.isEmpty())
         mFailure = kNoNameTable();
     Q_EMIT Finished(mFailure.isEmpty());
+    ReleaseMemory(qMax(previousDumpSize, dumpSize));
 }
 
 QString FontDocument::kNotARegularFile(const QString &languageCode)

@@ -34,6 +34,9 @@ public:
     // Empties the document and starts reading the file; Finished follows,
     // unless the read is cancelled first.
     void read(const QString &filePath);
+    // The same for a path as the system holds it, which need not be UTF-8
+    // (an old archive's Shift_JIS names): its bytes reach the file.
+    void readNative(const QByteArray &nativePath);
     // The same read, to its end, before returning; answers whether at least
     // one font was read. For the command-line tools and tests.
     bool readNow(const QString &filePath);
@@ -42,6 +45,10 @@ public:
 
     bool isReading() const { return mReading; }
     QString filePath() const { return mFilePath; }
+    // The path's bytes, as the system holds them.
+    QByteArray nativePath() const { return mNativePath; }
+    // The size of spot's dump of the file last read; 0 when it failed.
+    qint64 dumpSize() const { return mDumpSize; }
     // The fonts of the file last read; empty while reading and after a failure.
     const NameTable &table() const { return mTable; }
     // Why the last read failed; empty when it did not.
@@ -58,6 +65,7 @@ public:
     // opened for reading and is a regular file with something in it. Never
     // blocks, not even on a FIFO, which would make spot wait for a writer.
     static QString FileProblem(const QString &filePath);
+    static QString FileProblem(const QByteArray &nativePath);
 
     static QString kNotARegularFile(const QString &languageCode = QString());
     static QString kEmptyFile(const QString &languageCode = QString());
@@ -70,12 +78,14 @@ Q_SIGNALS:
 
 private:
     // Starts a read; answers why the file cannot be read, or nothing.
-    QString Begin(const QString &filePath);
+    QString Begin(const QByteArray &nativePath);
     // The spot this document runs, and a runner with its bounds.
     QString SpotPath() const;
     SpotRunner Runner() const;
     void SpotFinished();
-    void Complete(const NameTable &table, const QString &failure);
+    void Complete(const NameTable &table, const QString &failure, qint64 dumpSize = 0);
+    // Gives the memory a large dump and its table took back to the system.
+    void ReleaseMemory(qint64 dumpSize);
     void StopParsing();
 
     QString mSpotPath;
@@ -83,7 +93,9 @@ private:
     qint64 mOutputCap;
 
     QString mFilePath;
+    QByteArray mNativePath;
     NameTable mTable;
+    qint64 mDumpSize = 0;
     QString mFailure;
     bool mReading = false;
     // Counts reads and cancels: an outcome that arrives for an earlier one

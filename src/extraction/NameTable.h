@@ -34,8 +34,15 @@ public:
     // full name)" for a font without one; and a full name that an earlier
     // font already has is told apart by its 1-based number, "Alpha Regular
     // (font 4)".
-    QString label(int index) const;
-    QStringList labels() const;
+    // The full names are shown as the font's records are: decoded unless
+    // asked for raw, so that a name held only in a Japanese Windows record
+    // reads as its characters, not as spot's escapes.
+    QString label(int index, bool decode = true) const;
+    QStringList labels(bool decode = true) const;
+
+    // The full name of the font at a 0-based index, decoded where the
+    // decoding rule says so for the record it comes from.
+    QString fullName(int index, bool decode = true) const;
 
     static QString kFontWithoutFullName(const QString &languageCode = QString());
     static QString kRepeatedFullName(const QString &languageCode = QString());

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SpotProcess.h"
 
+#include "SchedulerTimes.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Standard error is only ever shown as one line of a message.
@@ -19,11 +26,7 @@ SpotProcess::SpotProcess(const QString &spotPath, QObject *parent)
     : QObject(parent)
     , mSpotPath(spotPath)
 {
-    mDeadline.setSingleShot(true);
-    connect(&mDeadline, &QTimer::timeout, this, [this] {
-        if (mProcess)
-            Stop(SpotRunner::Failure::TimedOut);
-    });
+    connect(&mDeadline, &QTimer::timeout, this, &SpotProcess::Look);
 }
 
 SpotProcess::~SpotProcess()
@@ -37,16 +40,46 @@ qint64 SpotProcess::processId() const
     return mProcess ? mProcess->processId() : 0;
 }
 
+void SpotProcess::start(const QByteArray &nativePath)
+{
+    const QString text = QFile::decodeName(nativePath);
+    if (QFile::encodeName(text) == nativePath) {
+        start(text);
+        return;
+    }
+    // The file is opened here and its descriptor left open across spot's
+    // exec alone: other children started meanwhile never see it.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        start(text); // spot says why, in its words
+        return;
+    }
+    const QString given = QStringLiteral("/dev/fd/%1").arg(fd);
+    Launch(given, fd);
+    mGivenName = given.toLatin1();
+    mFileName = nativePath;
+    ::close(fd);
+}
+
 void SpotProcess::start(const QString &fontPath)
+{
+    Launch(fontPath, -1);
+}
+
+void SpotProcess::Launch(const QString &fontPath, int passedFd)
 {
     cancel();
     mResult = SpotRunner::Result();
     mStopped = SpotRunner::Failure::None;
+    mGivenName.clear();
+    mFileName.clear();
 
     mProcess = new QProcess(this);
     mProcess->setProgram(mSpotPath);
     mProcess->setArguments(SpotRunner::Arguments(fontPath));
     mProcess->setStandardInputFile(QProcess::nullDevice());
+    if (passedFd >= 0)
+        mProcess->setChildProcessModifier([passedFd] { ::fcntl(passedFd, F_SETFD, 0); });
     // Both channels are drained as data arrives, so that neither piles up in
     // QProcess's own buffers.
     connect(mProcess, &QProcess::readyReadStandardOutput, this, &SpotProcess::DrainOutput);
@@ -60,9 +93,26 @@ void SpotProcess::start(const QString &fontPath)
         mResult.processError = mProcess->errorString();
         End();
     });
-    mDeadlineAt = QDeadlineTimer(mTimeoutMs);
-    mDeadline.start(mTimeoutMs);
+    mBudget = RunBudget(mTimeoutMs);
+    mOutputSeen = 0;
+    mClock.start();
+    mDeadline.start(RunBudget::kLookMs);
     mProcess->start();
+}
+
+void SpotProcess::Look()
+{
+    if (!mProcess || mStopped != SpotRunner::Failure::None)
+        return;
+    mBudget.Observe(mClock.elapsed(), SchedulerTimes::Of(processId()), mOutputSeen);
+    if (mBudget.spent())
+        Stop(SpotRunner::Failure::TimedOut);
+}
+
+qint64 SpotProcess::Remaining()
+{
+    Look();
+    return mBudget.remaining();
 }
 
 void SpotProcess::cancel()
@@ -82,17 +132,18 @@ void SpotProcess::cancel()
 const SpotRunner::Result &SpotProcess::wait()
 {
     if (mProcess && mProcess->state() == QProcess::Starting)
-        mProcess->waitForStarted(int(qMax<qint64>(mDeadlineAt.remainingTime(), 1)));
+        mProcess->waitForStarted(int(qMax<qint64>(Remaining(), 1)));
     int reaps = 0;
     while (mProcess) {
-        const qint64 remaining = mDeadlineAt.remainingTime();
+        const qint64 remaining = Remaining();
         if (remaining == 0 && mStopped == SpotRunner::Failure::None)
             Stop(SpotRunner::Failure::TimedOut);
         if (mStopped != SpotRunner::Failure::None && ++reaps > 2) {
             End(); // killed and still not gone: give up waiting for it
             break;
         }
-        const int slice = mStopped != SpotRunner::Failure::None ? kReapMs : int(qMin<qint64>(remaining, 1000));
+        const int slice = mStopped != SpotRunner::Failure::None ? kReapMs
+                                                                : int(qMin<qint64>(remaining, RunBudget::kLookMs));
         mProcess->waitForFinished(slice);
         // A process that ended without finished() (it never started) ends here.
         if (mProcess && mProcess->state() == QProcess::NotRunning)
@@ -108,6 +159,7 @@ void SpotProcess::DrainOutput()
     const qint64 available = mProcess->bytesAvailable();
     if (available <= 0)
         return;
+    mOutputSeen += available;
     QByteArray &output = mResult.output;
     const qint64 size = output.size();
     if (mStopped == SpotRunner::Failure::TooMuchOutput || size + available > mOutputCap) {
@@ -153,6 +205,8 @@ void SpotProcess::End()
     // Whatever is still buffered after the end.
     DrainOutput();
     DrainError();
+    if (!mGivenName.isEmpty())
+        mResult.errorOutput.replace(mGivenName, mFileName);
 
     SpotRunner::Result &result = mResult;
     result.exitCode = mProcess->exitCode();

@@ -23,6 +23,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +104,11 @@ QString BadFileKept(const QString &aside)
               "renamed \u201C%1\u201D and a new one takes its place.")
         .arg(Native(aside));
 }
+QString ReadOnlySettingsApply()
+{
+    return Tr(QT_TRID_NOOP("Preferences.kReadOnlySettingsApply"),
+              "Its settings apply, and the settings of this session will not be saved.");
+}
 QString OldFileUnchanged()
 {
     return Tr(QT_TRID_NOOP("Preferences.kOldFileUnchanged"), "The settings file is left as it was.");
@@ -165,6 +171,26 @@ bool FolderWriteable(const QString &path, QString &reason)
     }
     if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0) {
         reason = SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+// rename() that fails with EEXIST instead of replacing a file at the new
+// name. Where the file system cannot rename so, a hard link (which never
+// replaces either) and the removal of the old name do the same.
+bool MoveWithoutReplacing(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    if (::unlink(from.constData()) != 0) {
+        const int error = errno;
+        ::unlink(to.constData());
+        errno = error;
         return false;
     }
     return true;
@@ -350,6 +376,7 @@ bool PrefsClass::Load()
 
     mPrefsFile = QDir(folder).filePath(mAppName + QLatin1String(kPrefsExtension));
     mBadFileAside.clear();
+    mSaveRefused = false;
     struct stat info = {};
     // A link that leads nowhere counts as no file, as it does for every
     // other program; a name that is there but cannot be looked at (a loop
@@ -366,33 +393,48 @@ bool PrefsClass::Load()
     // settings at shut-down without the user knowing why; refuse it up front.
     // Only a regular file is asked: a FIFO or a device is refused below
     // without ever being opened.
+    // A file made read-only is the user's: its settings are used, and this
+    // session's are not saved. Said once, here, rather than again at every
+    // quit.
+    bool readOnly = false;
     if (S_ISREG(info.st_mode) && !FileWriteable(mPrefsFile, reason)) {
-        Tell(Error4(mPrefsFile, reason), DefaultsNotSaved());
-        return false;
+        readOnly = true;
+        mSaveRefused = true;
     }
 
     QByteArray text;
     if (!ReadPrefsFile(text, reason)) {
+        if (readOnly) {
+            // Nothing will replace it either: it stays where it is.
+            Tell(Error5Read(mPrefsFile, reason), DefaultsNotSaved());
+            return false;
+        }
         KeepBadFile();
         Tell(Error5Read(mPrefsFile, reason), BadFileKept(mBadFileAside));
         return false;
     }
 
-    if (text.trimmed().isEmpty()) {
-        mPrefs = QJsonObject();
-        mUnwritableKeys.clear();
-        return true;
+    QJsonObject loaded;
+    if (!text.trimmed().isEmpty()) {
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+            const QString why =
+                parseError.error != QJsonParseError::NoError ? JsonReason(parseError) : NotObjectReason();
+            if (readOnly) {
+                Tell(Error6(mPrefsFile, why), DefaultsNotSaved());
+                return false;
+            }
+            KeepBadFile();
+            Tell(Error6(mPrefsFile, why), BadFileKept(mBadFileAside));
+            return false;
+        }
+        loaded = document.object();
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        KeepBadFile();
-        const QString why = parseError.error != QJsonParseError::NoError ? JsonReason(parseError) : NotObjectReason();
-        Tell(Error6(mPrefsFile, why), BadFileKept(mBadFileAside));
-        return false;
-    }
-    mPrefs = document.object();
+    mPrefs = loaded;
     mUnwritableKeys.clear();
+    if (readOnly)
+        Tell(Error4(mPrefsFile, reason), ReadOnlySettingsApply());
     return true;
 }
 
@@ -450,16 +492,53 @@ bool PrefsClass::ReadPrefsFile(QByteArray &text, QString &reason) const
     return ok;
 }
 
-// Chooses the name under which the unusable file will be kept; nothing moves
-// until a save needs its place.
+// Chooses the name under which the unusable file will be kept, and notes
+// which file it is; nothing moves until a save needs its place.
 void PrefsClass::KeepBadFile()
 {
+    struct stat entry = {};
+    mBadFileKnown = ::lstat(QFile::encodeName(mPrefsFile).constData(), &entry) == 0;
+    mBadFileDevice = entry.st_dev;
+    mBadFileInode = entry.st_ino;
     const QString stem = mPrefsFile + QStringLiteral(".bad-")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = stem;
     for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
     mBadFileAside = aside;
+}
+
+// Moves the unusable file to a name of its own. Another instance that loaded
+// the same file (two fonts opened together start two) may have moved it
+// first and put its own new file in its place: only the very file that was
+// found unusable is moved, and only to a name no file has, so that neither
+// the kept copy nor anyone's new file is ever written over.
+bool PrefsClass::MoveBadFileAside(QString &reason)
+{
+    const QByteArray name = QFile::encodeName(mPrefsFile);
+    struct stat entry = {};
+    if (::lstat(name.constData(), &entry) != 0) {
+        if (errno == ENOENT)
+            return true; // moved by another instance already
+        reason = SystemReason(errno);
+        return false;
+    }
+    if (mBadFileKnown && (entry.st_dev != mBadFileDevice || entry.st_ino != mBadFileInode))
+        return true;
+    const QString stem = mBadFileAside;
+    for (int n = 2; n < 1000; ++n) {
+        const QByteArray aside = QFile::encodeName(mBadFileAside);
+        if (MoveWithoutReplacing(name, aside))
+            return true;
+        if (errno != EEXIST) {
+            reason = SystemReason(errno);
+            return false;
+        }
+        // Taken since the name was chosen: the next free one.
+        mBadFileAside = stem + QLatin1Char('-') + QString::number(n);
+    }
+    reason = SystemReason(EEXIST);
+    return false;
 }
 
 QVariant PrefsClass::operator[](const QString &name) const
@@ -474,7 +553,8 @@ PrefsClass::Lookup PrefsClass::operator[](const QString &name)
 
 bool PrefsClass::Save()
 {
-    if (mPrefsFile.isEmpty())
+    // Load has said why already.
+    if (mPrefsFile.isEmpty() || mSaveRefused)
         return false;
     for (const QString &key : std::as_const(mUnwritableKeys)) {
         Tell(Error8(mPrefsFile, NoJsonFormReason(key)), OldFileUnchanged());
@@ -500,10 +580,8 @@ bool PrefsClass::Save()
         return false;
     }
     if (!mBadFileAside.isEmpty()) {
-        struct stat entry = {};
-        if (::lstat(name.constData(), &entry) == 0
-            && ::rename(name.constData(), QFile::encodeName(mBadFileAside).constData()) != 0) {
-            Tell(Error7(mPrefsFile, SystemReason(errno)), OldFileUnchanged());
+        if (!MoveBadFileAside(reason)) {
+            Tell(Error7(mPrefsFile, reason), OldFileUnchanged());
             return false;
         }
         mBadFileAside.clear();
@@ -566,6 +644,7 @@ void PrefsClass::Remove()
         return;
     mPrefsFile = QDir(folder).filePath(mAppName + QLatin1String(kPrefsExtension));
     mBadFileAside.clear();
+    mSaveRefused = false;
     const QByteArray name = QFile::encodeName(mPrefsFile);
     struct stat entry = {};
     if (::lstat(name.constData(), &entry) == 0 && ::unlink(name.constData()) != 0)

@@ -94,6 +94,7 @@ private:
     // is not a regular file of a sane size or cannot be read.
     bool ReadPrefsFile(QByteArray &text, QString &reason) const;
     void KeepBadFile();
+    bool MoveBadFileAside(QString &reason);
     bool WriteText(const QByteArray &text, QString &reason);
     QString CompactNodeText(const QString &key) const;
     QStringList ArrayPieces(const QString &key) const;
@@ -103,6 +104,12 @@ private:
     QString mAppName;
     QString mApplicationDataFolder;
     QString mBadFileAside;
+    // Which file was found unusable, so that a save moves that one only.
+    bool mBadFileKnown = false;
+    quint64 mBadFileDevice = 0;
+    quint64 mBadFileInode = 0;
+    // Set by Load for a read-only file: Save does nothing, quietly.
+    bool mSaveRefused = false;
     // Keys whose value has no JSON form; JSON would silently write them as
     // null, so Save refuses instead.
     QSet<QString> mUnwritableKeys;

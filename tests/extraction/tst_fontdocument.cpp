@@ -10,17 +10,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
 #include "FixtureFonts.h"
+#include "FontMaker.h"
+#include "PeakMemory.h"
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +44,19 @@ QString FakeSpot(const QTemporaryDir &dir, const QByteArray &body)
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+// The resident size of this process, from the kernel.
+qint64 ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 // Whether a process of that id is still there, as a zombie too.
@@ -305,6 +327,103 @@ private Q_SLOTS:
         const qint64 pid = document->spotProcessId();
         delete document;
         QVERIFY(!ProcessExists(pid));
+    }
+
+    // Reads that share one processor wait for it in turn: that wait is no
+    // time of theirs, and each gets its whole time-out for its own work.
+    // The stand-in spot itself burns one second of processor time (until
+    // SIGXCPU), then prints a real dump; four of them share one processor.
+    void timeOutLeavesOutWaitingForAProcessor()
+    {
+        cpu_set_t before;
+        QCOMPARE(::sched_getaffinity(0, sizeof before, &before), 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &before)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        // Children take their processors from the process that starts them.
+        QCOMPARE(::sched_setaffinity(0, sizeof one, &one), 0);
+        QTemporaryDir dir;
+        const QString spot = FakeSpot(dir, "trap 'cat \"" QUORVANE_FIXTURES "/dumps/Single.ttf.txt\"; exit 0' XCPU\n"
+                                           "ulimit -S -t 1\n"
+                                           "while :; do :; done");
+        std::vector<std::unique_ptr<FontDocument>> documents;
+        int done = 0;
+        for (int i = 0; i < 4; ++i) {
+            documents.push_back(std::make_unique<FontDocument>());
+            documents.back()->setSpotPath(spot);
+            documents.back()->setTimeout(2500);
+            connect(documents.back().get(), &FontDocument::Finished, this, [&done] { ++done; });
+            documents.back()->read(FixtureFont("Single.ttf"));
+        }
+        ::sched_setaffinity(0, sizeof before, &before);
+        QTRY_COMPARE_WITH_TIMEOUT(done, 4, 60000);
+        for (const auto &document : documents) {
+            QCOMPARE(document->failure(), QString());
+            QCOMPARE(document->table().font(0).fullName, QStringLiteral("Quorvane Single"));
+        }
+    }
+
+    // A crafted font's dump and records take tens of megabytes; once a
+    // small font has replaced it, the process gives them back.
+    void memoryIsGivenBack()
+    {
+        QUORVANE_SKIP_UNLESS_PEAK_MEMORY_MEANINGFUL();
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Large.ttf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(FontMaker::DistinctSlices(800, 15000)); // a 60 MB dump
+        file.close();
+        const qint64 start = ResidentKiB();
+        FontDocument document;
+        QSignalSpy finished(&document, &FontDocument::Finished);
+        document.read(file.fileName());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(document.failure(), QString());
+        const qint64 large = ResidentKiB();
+        QVERIFY2(large - start > 32 * 1024, qPrintable(QString::number(large - start)));
+        document.read(FixtureFont("Single.ttf"));
+        QVERIFY(finished.wait(30000));
+        QTRY_VERIFY2_WITH_TIMEOUT(ResidentKiB() - start < (large - start) / 4,
+                                  qPrintable(QStringLiteral("%1 KiB at start, %2 with the large font, %3 after")
+                                                 .arg(start).arg(large).arg(ResidentKiB())),
+                                  5000);
+        qInfo("resident: %lld KiB at start, %lld with the large font, %lld after", start, large, ResidentKiB());
+    }
+
+    // A name in another encoding than UTF-8 is read by its bytes, and spot's
+    // words about it name the file, not the descriptor it was given.
+    void nameThatIsNoUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path()) + "/caf\xe9.ttf";
+        const QByteArray cut = QFile::encodeName(dir.path()) + "/cut\x83.ttf";
+        QFile source(FixtureFont("Single.ttf"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray font = source.readAll();
+        for (const auto &[name, bytes] : {std::pair{path, font}, std::pair{cut, font.left(200)}}) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+            ::close(fd);
+        }
+        FontDocument document;
+        QSignalSpy finished(&document, &FontDocument::Finished);
+        document.readNative(path);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(document.failure(), QString());
+        QCOMPARE(document.nativePath(), path);
+        QCOMPARE(document.table().font(0).fullName, QStringLiteral("Quorvane Single"));
+
+        document.readNative(cut);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!document.failure().isEmpty());
+        QVERIFY2(!document.failure().contains(QLatin1String("/dev/fd/")), qPrintable(document.failure()));
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
     }
 
     // Several reads in one event loop, each to its own outcome.

@@ -5,6 +5,8 @@
 #include "extraction/AFDKO.h"
 #include "extraction/GetFontNames.h"
 #include "extraction/NameTable.h"
+#include "extraction/RunBudget.h"
+#include "extraction/SchedulerTimes.h"
 #include "extraction/SpotRunner.h"
 
 #include "FontMaker.h"
@@ -98,6 +100,43 @@ private Q_SLOTS:
         // all the time it may need).
         QVERIFY2(elapsed >= 290 && elapsed < 20000, qPrintable(QString::number(elapsed)));
         QCOMPARE(SpotRunner(AFDKO::spot).Describe(result), QStringLiteral("spot took longer than 10 s"));
+    }
+
+    // What counts against the time-out, look by look: each look is the
+    // milliseconds since the start, spot's running and waiting times (-1
+    // when the system does not say) and the bytes read from it.
+    void runBudget_data()
+    {
+        QTest::addColumn<QList<QList<qint64>>>("looks");
+        QTest::addColumn<qint64>("counted");
+
+        QList<QList<qint64>> fifo, running, sharing, neverScheduled, fullPipe, heldUp, unknown;
+        for (qint64 t = 200; t <= 1000; t += 200) {
+            fifo << QList<qint64>{t, 0, 0, 0};
+            running << QList<qint64>{t, t, 0, t * 10};
+            sharing << QList<qint64>{t, t / 4, t * 3 / 4, 0};
+            neverScheduled << QList<qint64>{t, 0, t, 0};
+            fullPipe << QList<qint64>{t, 2, 0, t * 300};
+            unknown << QList<qint64>{t, -1, -1, 0};
+        }
+        heldUp = {{200, 0, 0, 0}, {5200, 0, 0, 0}, {5400, 0, 0, 0}};
+        QTest::newRow("blocked on a FIFO: all of it") << fifo << qint64(1000);
+        QTest::newRow("running: its processor time") << running << qint64(1000);
+        QTest::newRow("sharing a processor: its own share") << sharing << qint64(250);
+        QTest::newRow("ready but never scheduled: none") << neverScheduled << qint64(0);
+        QTest::newRow("blocked on a full pipe that is read: none") << fullPipe << qint64(2);
+        QTest::newRow("the reader's looks held up: not that stretch") << heldUp << qint64(400);
+        QTest::newRow("no scheduler figures: the wall clock") << unknown << qint64(1000);
+    }
+    void runBudget()
+    {
+        QFETCH(QList<QList<qint64>>, looks);
+        QFETCH(qint64, counted);
+        RunBudget budget(500);
+        for (const QList<qint64> &look : looks)
+            budget.Observe(look.at(0), SchedulerTimes{look.at(1), look.at(2)}, look.at(3));
+        QCOMPARE(budget.counted(), counted);
+        QCOMPARE(budget.spent(), counted >= 500);
     }
 
     // The same bounds, narrowed, on the runner directly: the run that hits

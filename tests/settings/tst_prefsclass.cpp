@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void loadReadsTheFile();
     void unusableFileIsKeptAside_data();
     void unusableFileIsKeptAside();
+    void twoInstancesKeepOneCopy_data();
+    void twoInstancesKeepOneCopy();
     void linkToARegularFileIsFollowed();
     void unknownMembersSurviveLoadAndSave();
     void saveWithoutLocationWritesNothing();
@@ -95,7 +98,7 @@ private Q_SLOTS:
     void interruptedSaveKeepsThePreviousFile();
     void refusedWriteKeepsThePreviousFile_data();
     void refusedWriteKeepsThePreviousFile();
-    void readOnlyFileIsNeitherLoadedNorRewritten();
+    void readOnlyFileIsUsedButNotRewritten();
     void deeplyNestedMemberIsSavedCompact();
 
     void removeDeletesOnlyTheFile();
@@ -307,6 +310,52 @@ void TestPrefsClass::unusableFileIsKeptAside()
              (QStringList{QFileInfo(path).fileName(), QFileInfo(aside).fileName()}));
     QCOMPARE(messages.Boxes().size(), 1);
     QDir(aside).removeRecursively();
+}
+
+// Opening two fonts together starts two instances, which find the same
+// unusable file in the same second: the user's file is kept once, whole, and
+// neither instance's save writes over it nor over the other's kept copy.
+void TestPrefsClass::twoInstancesKeepOneCopy_data()
+{
+    QTest::addColumn<bool>("together");
+    QTest::newRow("saves one after the other") << false;
+    QTest::newRow("saves at once") << true;
+}
+
+void TestPrefsClass::twoInstancesKeepOneCopy()
+{
+    QFETCH(bool, together);
+    const QByteArray handEdited = "{\"IsDecode\": false, \"WindowLTWH\": [1, 2, 3,]}";
+    WriteFile(prefsPath(), handEdited);
+
+    QProcess first;
+    QProcess second;
+    first.start(QStringLiteral(QUORVANE_PREFS_SAVER), {mDir->path(), QStringLiteral("first")});
+    second.start(QStringLiteral(QUORVANE_PREFS_SAVER), {mDir->path(), QStringLiteral("second")});
+    for (QProcess *process : {&first, &second}) {
+        QVERIFY(process->waitForStarted());
+        QTRY_VERIFY(process->canReadLine());
+        QCOMPARE(process->readLine(), QByteArray("loaded\n"));
+    }
+    first.write("save\n");
+    if (together) {
+        second.write("save\n");
+        QVERIFY(first.waitForFinished());
+    } else {
+        QVERIFY(first.waitForFinished());
+        second.write("save\n");
+    }
+    QVERIFY(second.waitForFinished());
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(second.exitCode(), 0);
+
+    const QDir folder(QFileInfo(prefsPath()).absolutePath());
+    const QStringList kept = folder.entryList({QStringLiteral("demo.pref.bad-*")}, QDir::AllEntries | QDir::System);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(ReadFile(folder.filePath(kept.first())), handEdited);
+    const QString instance = ParseFile(prefsPath()).value(QStringLiteral("instance")).toString();
+    QVERIFY2(instance == QLatin1String("first") || instance == QLatin1String("second"), qPrintable(instance));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(), 2);
 }
 
 // People keep dotfiles in managed folders and link them into place.
@@ -531,9 +580,10 @@ void TestPrefsClass::refusedWriteKeepsThePreviousFile()
     QCOMPARE(ParseFile(path).value(QStringLiteral("WindowLTWH")).toArray(), QJsonArray({10, 60, 630, 300}));
 }
 
-// Made read-only on purpose: not loaded, and not rewritten either, even by
-// root, who could.
-void TestPrefsClass::readOnlyFileIsNeitherLoadedNorRewritten()
+// Made read-only on purpose: its settings are used, and it is not rewritten,
+// even by root, who could. Said once, when it is loaded, not again at every
+// save.
+void TestPrefsClass::readOnlyFileIsUsedButNotRewritten()
 {
     const QByteArray stored = "{\"IsDecode\":false}";
     WriteFile(prefsPath(), stored);
@@ -542,13 +592,16 @@ void TestPrefsClass::readOnlyFileIsNeitherLoadedNorRewritten()
 
     MessageCollector messages;
     PrefsClass prefs(kApp, mDir->path());
-    QVERIFY(!prefs.Load());
+    QVERIFY(prefs.Load());
+    QCOMPARE(prefs.Get(QStringLiteral("IsDecode")).toBool(), false);
     prefs.Set(QStringLiteral("IsDecode"), true);
     QVERIFY(!prefs.Save());
+    QVERIFY(!prefs.Save());
 
-    QCOMPARE(messages.Numbers(), (QStringList{QStringLiteral("Error 4"), QStringLiteral("Error 7")}));
-    for (const QString &text : messages.Texts())
-        QVERIFY2(text.contains(prefsPath()), qPrintable(text));
+    QCOMPARE(messages.Numbers(), QStringList{QStringLiteral("Error 4")});
+    QVERIFY2(messages.Texts().constFirst().contains(prefsPath()), qPrintable(messages.Texts().constFirst()));
+    QVERIFY2(messages.Boxes().constFirst().explanation.contains(QStringLiteral("will not be saved")),
+             qPrintable(messages.Boxes().constFirst().explanation));
     QCOMPARE(ReadFile(prefsPath()), stored);
     QCOMPARE(QFile::permissions(prefsPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
              readOnly);

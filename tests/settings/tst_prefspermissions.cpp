@@ -118,9 +118,10 @@ void TestPrefsPermissions::loadRefusesWhatItCannotWrite_data()
         << "settingsFolderBlocked" << "Error 2" << "settings folder" << EEXIST << false << false << QString();
     QTest::newRow("settings folder read-only")
         << "settingsFolderReadOnly" << "Error 3" << "settings folder" << EACCES << false << false << QString();
-    // Readable, but never loaded: this run's settings could not be kept.
+    // Readable: its settings are used, and this run's are not saved, which
+    // the one message at the load has said.
     QTest::newRow("file read-only") << "fileReadOnly" << "Error 4" << "file" << EACCES << true << false
-                                    << "Error 7";
+                                    << QString();
     // Kept aside at the save, so that whatever it holds is not lost.
     QTest::newRow("file unreadable") << "fileUnreadable" << "Error 5" << "file" << EACCES << true << true
                                      << QString();
@@ -156,7 +157,7 @@ void TestPrefsPermissions::loadRefusesWhatItCannotWrite()
     prefs.Set(QStringLiteral("IsDecode"), false);
     {
         MessageCollector messages;
-        QVERIFY(!prefs.Load());
+        QCOMPARE(prefs.Load(), setup == QLatin1String("fileReadOnly"));
         QCOMPARE(messages.Numbers(), QStringList{loadNumber});
         // Where and why, in the system's words.
         const QString path = where == QLatin1String("data folder")       ? dataFolder()

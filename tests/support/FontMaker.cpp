@@ -52,11 +52,11 @@ QByteArray NameTable(QList<Record> records)
     return table + storage;
 }
 
-// A font whose first byte will be at start in its file: table offsets count
-// from the file's beginning, a collection's header included.
-QByteArray FontAt(const QList<Record> &records, quint32 start)
+// A font of the name table given, whose first byte will be at start in its
+// file: table offsets count from the file's beginning, a collection's header
+// included.
+QByteArray FontOfTable(const QByteArray &name, quint32 start)
 {
-    const QByteArray name = NameTable(records);
     QByteArray font;
     Put32(font, 0x00010000);
     Put16(font, 1);  // tables
@@ -77,7 +77,7 @@ QByteArray FontAt(const QList<Record> &records, quint32 start)
 
 QByteArray Font(const QList<Record> &records)
 {
-    return FontAt(records, 0);
+    return FontOfTable(NameTable(records), 0);
 }
 
 QByteArray Collection(const QList<QList<Record>> &fonts)
@@ -89,9 +89,29 @@ QByteArray Collection(const QList<QList<Record>> &fonts)
     const quint32 headerSize = quint32(12 + 4 * fonts.size());
     for (const QList<Record> &records : fonts) {
         Put32(header, headerSize + quint32(body.size()));
-        body += FontAt(records, headerSize + quint32(body.size()));
+        body += FontOfTable(NameTable(records), headerSize + quint32(body.size()));
     }
     return header + body;
+}
+
+QByteArray DistinctSlices(int records, int length)
+{
+    QByteArray storage;
+    for (int i = 0; i < records + length; ++i)
+        Put16(storage, quint16(0x0100 + i % 0x2000));
+    QByteArray table;
+    Put16(table, 0);
+    Put16(table, quint16(records));
+    Put16(table, quint16(6 + 12 * records));
+    for (int i = 0; i < records; ++i) {
+        Put16(table, 3);
+        Put16(table, 1);
+        Put16(table, 0x409);
+        Put16(table, quint16(256 + i));
+        Put16(table, quint16(length * 2));
+        Put16(table, quint16(i * 2));
+    }
+    return FontOfTable(table + storage, 0);
 }
 
 QList<Record> WellMade()

@@ -30,4 +30,10 @@ QList<Record> WellMade();
 // repeats the full name on every line, is about a gigabyte.
 QByteArray Amplifying();
 
+// A font whose records are all different and long, as no sharing of equal
+// values can shrink: each is another slice of one string of non-ASCII
+// text, starting a character later than the one before. Its dump is about
+// records x length x 5 bytes.
+QByteArray DistinctSlices(int records, int length);
+
 } // namespace FontMaker

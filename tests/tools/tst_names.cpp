@@ -123,6 +123,19 @@ int LineCount(const QString &path)
     return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
 }
 
+// What a terminal shows as text: valid UTF-8 without any control character
+// (C0 but tab and line feed, DEL, C1) or line and paragraph separator.
+bool Printable(const QByteArray &out)
+{
+    if (!QUtf8StringView(out).isValidUtf8())
+        return false;
+    const QString text = QString::fromUtf8(out);
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != '\t' && u != '\n') || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+    });
+}
+
 bool Running(pid_t pid)
 {
     if (::kill(pid, 0) != 0)
@@ -672,31 +685,265 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 128 + SIGTERM);
     }
 
-    // The text output repeats the full name on every line: about a gigabyte
-    // for this 130 KB font, which must stream through, not pile up. The
-    // peak is the largest of this test's children (spot included), so it
-    // bounds the tool's own from above.
-    void amplifyingFontStreams()
+    // A name may hold anything a terminal acts on; every text form shows it
+    // escaped, JSON carries it exactly, and no form adds a line or a column.
+    void hostileNames_data()
     {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("escaped");
+
+        QTest::newRow("OSC 52 clipboard, BEL, clear screen, colour")
+            << QStringLiteral("\x1b]52;c;ZXZpbA==\x07\x1b[2J\x1b[31mred")
+            << QByteArray("\\x1b]52;c;ZXZpbA==\\x07\\x1b[2J\\x1b[31mred");
+        QTest::newRow("other C0 controls") << QStringLiteral("a\x01\x08\x0b\x0c\x0e\x1f" "b")
+                                           << QByteArray("a\\x01\\x08\\x0b\\x0c\\x0e\\x1fb");
+        QTest::newRow("tab, line feed, carriage return") << QStringLiteral("a\tb\nc\rd")
+                                                         << QByteArray("a\\tb\\nc\\rd");
+        QTest::newRow("DEL") << QStringLiteral("a\x7f" "b") << QByteArray("a\\x7fb");
+        QTest::newRow("C1: NEL and CSI") << QString::fromUtf16(u"a\u0085b\u009b" "31m")
+                                         << QByteArray("a\\u0085b\\u009b31m");
+        QTest::newRow("line and paragraph separators") << QString::fromUtf16(u"a\u2028b\u2029c")
+                                                       << QByteArray("a\\u2028b\\u2029c");
+    }
+    void hostileNames()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, escaped);
+
+        QList<FontMaker::Record> records = FontMaker::WellMade();
+        records[3].value = QStringLiteral("Quorvane ") + value; // the full name
+        records.append({3, 1, 0x409, 9, value});
+        QTemporaryDir dir;
+        const QString font = dir.filePath("Hostile.ttf");
+        QVERIFY(WriteFile(font, FontMaker::Font(records)));
+        const QByteArray fullName = "Quorvane " + escaped;
+
+        for (const QStringList &options : {QStringList(), QStringList{"--explain"}, QStringList{"--check"}}) {
+            const Run run = Names(QStringList(options) << font << FixtureFont("NotAFont.ttf"));
+            QVERIFY2(Printable(run.out), run.out.constData());
+            QVERIFY2(Printable(run.err), run.err.constData());
+            const QList<QByteArray> lines = run.out.split('\n');
+            QVERIFY(lines.last().isEmpty());
+            const int tabs = options.contains("--check") ? 7 : options.contains("--explain") ? 10 : 6;
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                QCOMPARE(lines.at(i).count('\t'), tabs);
+                QCOMPARE(lines.at(i).split('\t').at(1), fullName);
+            }
+            if (options.isEmpty())
+                QVERIFY(lines.contains(font.toUtf8() + '\t' + fullName + "\t3\t1\t409\t9\t" + escaped));
+        }
+
+        for (const QStringList &options : {QStringList{"--json"}, QStringList{"--json", "--check"}}) {
+            const Run run = Names(QStringList(options) << font);
+            QJsonParseError error;
+            const QJsonObject first =
+                QJsonDocument::fromJson(run.out, &error).object().value("fonts").toArray().at(0).toObject();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QCOMPARE(run.out.count('\n'), 1);
+            QCOMPARE(first.value("fullName").toString(), records.at(3).value);
+            const QJsonArray array = first.value("records").toArray();
+            QVERIFY(std::any_of(array.cbegin(), array.cend(), [&value](const QJsonValue &record) {
+                return record.toObject().value("nameID").toString() == QLatin1String("9")
+                       && record.toObject().value("value").toString() == value;
+            }));
+        }
+    }
+
+    // A 130 KB font whose long full name would be repeated on each of its
+    // thousands of records: no output form writes more than twice what spot
+    // does; text says why it leaves the file out, JSON holds the name once.
+    void amplifyingFontIsBounded_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("text") << QStringList() << true;
+        QTest::newRow("text, explained") << QStringList{"--explain"} << true;
+        QTest::newRow("text, raw") << QStringList{"--raw"} << true;
+        QTest::newRow("check") << QStringList{"--check"} << false;
+        QTest::newRow("JSON") << QStringList{"--json"} << false;
+        QTest::newRow("JSON, checked") << QStringList{"--json", "--check"} << false;
+    }
+    void amplifyingFontIsBounded()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, refused);
         QTemporaryDir dir;
         const QString font = dir.filePath("Amplifying.ttf");
         QVERIFY(WriteFile(font, FontMaker::Amplifying()));
         QVERIFY(QFileInfo(font).size() < 140 * 1024);
 
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(kNames, {font});
-        QVERIFY(process.waitForFinished(120000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.readAllStandardError(), QByteArray());
-        QCOMPARE(process.exitCode(), 0);
+        QProcess spot;
+        spot.start(QStringLiteral(QUORVANE_RESOURCES_DIR "/spot"), {"-t", "name=3", font});
+        QVERIFY(spot.waitForFinished(30000));
+        const qint64 dumpSize = spot.readAllStandardOutput().size();
+        QVERIFY(dumpSize > 100 * 1024);
+
+        const Run run = Names(QStringList(options) << font, kNames, {}, 120000);
+        QVERIFY(run.finished);
+        qInfo("%s: %lld bytes for spot's %lld", qPrintable(options.join(' ')), qint64(run.out.size()), dumpSize);
+        QVERIFY2(run.out.size() <= 2 * dumpSize, qPrintable(QString::number(run.out.size())));
+        if (refused) {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.err.startsWith("quorvane-names: " + font.toUtf8() + ": not printed as text: "),
+                     run.err.constData());
+            QVERIFY2(run.err.contains("(--json holds it once)\n"), run.err.constData());
+            QCOMPARE(run.err.count('\n'), 1);
+        } else {
+            QVERIFY2(run.err.isEmpty(), run.err.constData());
+        }
 
         struct rusage usage = {};
         QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
         const long peakMiB = usage.ru_maxrss / 1024;
-        qInfo("peak resident size of the largest child: %ld MiB", peakMiB);
         QUORVANE_SKIP_UNLESS_PEAK_MEMORY_MEANINGFUL();
         QVERIFY2(peakMiB < 100, qPrintable(QString::number(peakMiB)));
+    }
+
+    // A full name held only in a Japanese Windows record reads as its
+    // characters wherever a full name is shown, unless raw is asked for.
+    void fullNameIsDecoded_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("fullName");
+        const QString decoded = QString::fromUtf8("テスト 標準");
+        const QString raw = QStringLiteral("\\30c6\\30b9\\30c8 \\6a19\\6e96");
+        QTest::newRow("text") << QStringList() << decoded;
+        QTest::newRow("text, raw") << QStringList{"--raw"} << raw;
+        QTest::newRow("check") << QStringList{"--check"} << decoded;
+        QTest::newRow("JSON") << QStringList{"--json"} << decoded;
+        QTest::newRow("JSON, raw") << QStringList{"--json", "--raw"} << raw;
+    }
+    void fullNameIsDecoded()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, fullName);
+        QTemporaryDir dir;
+        const QString font = dir.filePath("Japanese.ttf");
+        QVERIFY(WriteFile(font, FontMaker::Font({{3, 1, 0x411, 1, QString::fromUtf8("テスト")},
+                                                 {3, 1, 0x411, 4, QString::fromUtf8("テスト 標準")}})));
+        const Run run = Names(QStringList(options) << font);
+        QVERIFY2(!run.out.isEmpty(), run.err.constData());
+        QString shown;
+        if (options.contains("--json")) {
+            shown = QJsonDocument::fromJson(run.out).object().value("fonts").toArray().at(0).toObject()
+                        .value("fullName").toString();
+        } else {
+            const int column = options.contains("--check") ? 1 : 0;
+            shown = QString::fromUtf8(run.out.split('\t').at(column));
+            shown.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        }
+        QCOMPARE(shown, fullName);
+    }
+
+    // Shift_JIS names from an old archive: read through the folder walk and
+    // from the command line, shown escaped in text, and as their bytes in
+    // JSON.
+    void namesThatAreNoUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray name = "\x83\x65\x83\x58\x83\x67.ttf"; // "テスト.ttf" in Shift_JIS
+        const QByteArray path = folder + '/' + name;
+        QFile source(FixtureFont("Single.ttf"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+        const QByteArray shown = folder + "/\\x83e\\x83X\\x83g.ttf";
+
+        const Run walked = Names({dir.path()});
+        const Run named = Names({"-c", "exec \"$0\" --json ./*.ttf", kNames}, QStringLiteral("sh"), dir.path());
+        // Qt's own clean-up goes by names as text, which lose these bytes.
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
+        QVERIFY2(walked.err.isEmpty(), walked.err.constData());
+        QCOMPARE(walked.exitCode, 0);
+        QCOMPARE(Lines(walked.out).size(), 21);
+        QVERIFY(walked.out.startsWith(shown + "\tQuorvane Single\t"));
+
+        // The shell hands the name over as its bytes.
+        QVERIFY2(named.err.isEmpty(), named.err.constData());
+        QCOMPARE(named.exitCode, 0);
+        const QJsonObject first = QJsonDocument::fromJson(named.out.split('\n').first()).object();
+        QCOMPARE(QByteArray::fromBase64(first.value("fileBytes").toString().toLatin1()), "./" + name);
+        QCOMPARE(first.value("file").toString(), QString::fromUtf8("./" + name));
+        QCOMPARE(first.value("fonts").toArray().size(), 1);
+    }
+
+    // A low limit on open files holds the runs back instead of failing files.
+    void lowOpenFileLimit()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(QFile::copy(FixtureFont("Single.ttf"), dir.filePath(QStringLiteral("f%1.ttf").arg(i))));
+        const Run run = Names({"-c", "ulimit -n 96 && exec \"$0\" --jobs 64 \"$1\"", kNames, dir.path()},
+                              QStringLiteral("sh"), {}, 120000);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(Lines(run.out).size(), 40 * 21);
+    }
+
+    // Started with a standard stream closed: nothing of the program's lands
+    // in a descriptor that took its place, and output with nowhere to go
+    // is a failure.
+    void closedStandardStreams_data()
+    {
+        QTest::addColumn<QString>("redirection");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("input closed") << "<&-" << 0 << true << QByteArray();
+        QTest::newRow("output closed") << ">&-" << 1 << false
+                                       << QByteArray("quorvane-names: standard output: Bad file descriptor\n");
+        QTest::newRow("error closed") << "2>&-" << 0 << true << QByteArray();
+    }
+    void closedStandardStreams()
+    {
+        QFETCH(QString, redirection);
+        QFETCH(int, exitCode);
+        QFETCH(bool, printed);
+        QFETCH(QByteArray, error);
+        const Run run = Names({"-c", "exec \"$0\" \"$1\" " + redirection, kNames, FixtureFont("Trio.ttc")},
+                              QStringLiteral("sh"));
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(Lines(run.out).size(), printed ? 21 : 0);
+        QCOMPARE(run.err, error);
+    }
+
+    // Ended by a signal in the middle of its output, the tool leaves whole
+    // lines behind: a script reading the file never sees half a record.
+    void wholeLinesAtASignal_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void wholeLinesAtASignal()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir dir;
+        const QString output = dir.filePath("out");
+        QStringList arguments{"--jobs", "2"};
+        for (int i = 0; i < 300; ++i)
+            arguments << FixtureFont("Many.ttf");
+        QProcess process;
+        process.setStandardOutputFile(output);
+        process.start(kNames, arguments);
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 20000);
+        ::kill(pid_t(process.processId()), signalNumber);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 128 + signalNumber);
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.endsWith('\n'));
+        for (const QByteArray &line : text.split('\n')) {
+            if (!line.isEmpty())
+                QCOMPARE(line.count('\t'), 6);
+        }
     }
 
     // The Resources folder is found from the executable with its symlinks

@@ -59,7 +59,10 @@ private Q_SLOTS:
         const NamesOptions options = NamesOptions::Parse(QStringList{"/some/link/qn"} + arguments, 3);
         QCOMPARE(int(options.action), action);
         if (options.action == NamesOptions::Action::Run) {
-            QCOMPARE(options.paths, paths);
+            QList<QByteArray> native;
+            for (const QString &path : std::as_const(paths))
+                native << path.toUtf8();
+            QCOMPARE(options.paths, native);
             QCOMPARE(options.jobs, jobs);
             QCOMPARE(options.json, json);
         }
@@ -69,21 +72,59 @@ private Q_SLOTS:
             QVERIFY(options.message.startsWith("Usage: quorvane-names [options] PATH...\n"));
     }
 
+    // Qt's text of an argument that is no UTF-8 has lost its bytes; the
+    // paths take them back from the arguments as the system gave them, and
+    // an option's value that reads the same is not taken for a path.
+    void pathsKeepTheirBytes()
+    {
+        const QList<QByteArray> raw{"qn", "-j", "2", "caf\xe9.ttf", "--", "2", "\x83\x65.otf"};
+        QStringList text;
+        for (const QByteArray &argument : raw)
+            text << QString::fromLocal8Bit(argument);
+        const NamesOptions options = NamesOptions::Parse(text, 3, raw);
+        QCOMPARE(int(options.action), int(NamesOptions::Action::Run));
+        QCOMPARE(options.jobs, 2);
+        QCOMPARE(options.paths, (QList<QByteArray>{"caf\xe9.ttf", "2", "\x83\x65.otf"}));
+    }
+
+    // Every control class a terminal acts on, and file-name bytes that are
+    // no UTF-8: \x is one byte, \u one character.
     void lineEscape_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("escaped");
+        QTest::addColumn<QByteArray>("text"); // UTF-8, or not
+        QTest::addColumn<QByteArray>("escaped");
 
-        QTest::newRow("plain") << QString::fromUtf8("Café 日本") << QString::fromUtf8("Café 日本");
-        QTest::newRow("breaks and tabs") << "a\tb\nc\rd" << "a\\tb\\nc\\rd";
-        QTest::newRow("backslash first") << "\\n" << "\\\\n";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << QByteArray("Caf\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x98\x80")
+                               << QByteArray("Caf\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x98\x80");
+        QTest::newRow("breaks and tabs") << QByteArray("a\tb\nc\rd") << QByteArray("a\\tb\\nc\\rd");
+        QTest::newRow("backslash first") << QByteArray("\\n") << QByteArray("\\\\n");
+        QTest::newRow("empty") << QByteArray("") << QByteArray("");
+        QTest::newRow("C0: OSC 52, BEL, clear screen")
+            << QByteArray("\x1b]52;c;eA==\x07\x1b[2J") << QByteArray("\\x1b]52;c;eA==\\x07\\x1b[2J");
+        QTest::newRow("C0: NUL, VT, FF, US") << QByteArray("a\0b\x0b\x0c\x1f", 6)
+                                             << QByteArray("a\\x00b\\x0b\\x0c\\x1f");
+        QTest::newRow("DEL") << QByteArray("x\x7fy") << QByteArray("x\\x7fy");
+        QTest::newRow("C1: NEL and CSI") << QByteArray("a\xc2\x85" "b\xc2\x9b") << QByteArray("a\\u0085b\\u009b");
+        QTest::newRow("no-break space is text") << QByteArray("a\xc2\xa0" "b") << QByteArray("a\xc2\xa0" "b");
+        QTest::newRow("line and paragraph separators")
+            << QByteArray("a\xe2\x80\xa8" "b\xe2\x80\xa9") << QByteArray("a\\u2028b\\u2029");
+        QTest::newRow("Shift_JIS file name") << QByteArray("\x83\x65\x83\x58\x83\x67.ttf")
+                                             << QByteArray("\\x83e\\x83X\\x83g.ttf");
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
+        QTest::newRow("surrogate in UTF-8") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
+        QTest::newRow("cut-off sequence") << QByteArray("\xe6\x97") << QByteArray("\\xe6\\x97");
     }
     void lineEscape()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, escaped);
-        QCOMPARE(LineEscape(text), escaped);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, escaped);
+        QCOMPARE(LineEscapeBytes(text), escaped);
+        // Whatever went in, the result is printable ASCII and UTF-8 text.
+        for (const char c : LineEscapeBytes(text))
+            QVERIFY(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f);
+        QVERIFY(QUtf8StringView(LineEscapeBytes(text)).isValidUtf8());
+        if (QUtf8StringView(text).isValidUtf8())
+            QCOMPARE(LineEscape(QString::fromUtf8(text)), escaped);
     }
 
     // A full disk shows when the buffer goes out, and stays reported.

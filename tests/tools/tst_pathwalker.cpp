@@ -5,22 +5,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-QStringList Walk(const QStringList &paths, QStringList *errors = nullptr)
+QList<QByteArray> Native(const QStringList &paths)
+{
+    QList<QByteArray> native;
+    for (const QString &path : paths)
+        native << QFile::encodeName(path);
+    return native;
+}
+
+QList<QByteArray> WalkBytes(const QList<QByteArray> &paths, QStringList *errors = nullptr)
 {
     PathWalker walker(paths);
-    QStringList files;
+    QList<QByteArray> files;
     NamesInput input;
     while (walker.Next(input)) {
         if (input.error.isNull())
             files << input.path;
         else if (errors)
-            *errors << input.path + QStringLiteral(": ") + input.error;
+            *errors << QFile::decodeName(input.path) + QStringLiteral(": ") + input.error;
     }
+    return files;
+}
+
+QStringList Walk(const QStringList &paths, QStringList *errors = nullptr)
+{
+    QStringList files;
+    const QList<QByteArray> native = WalkBytes(Native(paths), errors);
+    for (const QByteArray &path : native)
+        files << QFile::decodeName(path);
     return files;
 }
 
@@ -106,7 +129,61 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, paths);
         QFETCH(bool, many);
-        QCOMPARE(PathWalker::ManyFiles(paths), many);
+        QCOMPARE(PathWalker::ManyFiles(Native(paths)), many);
+    }
+
+    // A name in another encoding than UTF-8 comes out as the very bytes that
+    // open the file, not as text that has lost them.
+    void namesThatAreNoUtf8()
+    {
+        QTemporaryDir dir;
+        const QByteArray root = QFile::encodeName(dir.path());
+        const QByteArray shiftJis = root + "/\x83\x65\x83\x58\x83\x67.ttf"; // "テスト" in Shift_JIS
+        const QByteArray latin1 = root + "/caf\xe9/a.otf";
+        QVERIFY(::mkdir((root + "/caf\xe9").constData(), 0755) == 0);
+        for (const QByteArray &path : {shiftJis, latin1}) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        QStringList errors;
+        const QList<QByteArray> walked = WalkBytes({root}, &errors);
+        // Qt's own clean-up goes by names as text, which lose these bytes.
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path()});
+        QCOMPARE(walked, (QList<QByteArray>{latin1, shiftJis})); // byte order: 'c' before 0x83
+        QVERIFY(errors.isEmpty());
+    }
+
+    // A folder whose path is longer than the system takes is said, not
+    // skipped: it may hold a whole family.
+    void overlongPathIsReported()
+    {
+        QTemporaryDir dir;
+        const QString component(200, QLatin1Char('d'));
+        // 24 levels of 200 characters, past PATH_MAX, made one level at a
+        // time from the folder above, as a whole path that long is refused.
+        const QByteArray name = component.toLatin1();
+        int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        for (int level = 0; level < 24; ++level) {
+            QCOMPARE(::mkdirat(folder, name.constData(), 0755), 0);
+            const int inner = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(folder);
+            folder = inner;
+            QVERIFY(folder >= 0);
+        }
+        const int deep = ::openat(folder, "Deep.ttf", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(deep >= 0);
+        ::close(deep);
+        ::close(folder);
+        Touch(dir.filePath("a.ttf"));
+
+        QStringList errors;
+        const QStringList files = Walk({dir.path()}, &errors);
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.filePath(component)});
+        QCOMPARE(files, QStringList{dir.filePath("a.ttf")});
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().endsWith(QStringLiteral(": File name too long")), qPrintable(errors.first()));
     }
 };
 

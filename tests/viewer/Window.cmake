@@ -5,7 +5,8 @@ quorvane_add_test(tst_edgelock SOURCES tst_edgelock.cpp LIBS quorvane_core)
 quorvane_add_test(tst_window SOURCES tst_window.cpp LIBS quorvane_gui)
 # The ways into the window (drop, File > Open) and what it says when a read
 # fails, end to end.
-quorvane_add_test(tst_windowopen SOURCES tst_windowopen.cpp LIBS quorvane_gui)
+quorvane_add_test(tst_windowopen SOURCES tst_windowopen.cpp ${PROJECT_SOURCE_DIR}/tests/support/FontMaker.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/FontMaker.h LIBS quorvane_gui)
 
 # The window's texts in both languages the program ships, Qt's own included:
 # the same test, run once in an English and once in a Japanese locale.

@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include "FixtureFonts.h"
+#include "FontMaker.h"
 #include <QWindow>
 
 #include <algorithm>
@@ -147,6 +148,7 @@ private Q_SLOTS:
     void unreadableFileSaysWhy();
     void fileNameIsNotMarkup();
     void nextDropReplacesTheReason();
+    void popupShowsDecodedFullNames();
     void slowReadSaysWhatItReads();
     void iconStaysTheApplications();
 
@@ -337,6 +339,20 @@ void tst_WindowOpen::fileNameIsNotMarkup()
     DropFile(path);
     ExpectListSays(QStringLiteral("Could not read “<b>Bold & %2.ttf”:\n") + reason);
     QCOMPARE(Window1::Instance()->ListHint()->textFormat(), Qt::PlainText);
+}
+
+// A full name held only in a Japanese record reads as its characters in the
+// popup, as the record does in the list.
+void tst_WindowOpen::popupShowsDecodedFullNames()
+{
+    QTemporaryDir dir;
+    QFile font(dir.filePath(QStringLiteral("Japanese.ttf")));
+    QVERIFY(font.open(QIODevice::WriteOnly));
+    font.write(FontMaker::Font({{3, 1, 0x411, 1, QString::fromUtf8("テスト")},
+                                {3, 1, 0x411, 4, QString::fromUtf8("テスト 標準")}}));
+    font.close();
+    DropFile(font.fileName());
+    QCOMPARE(PopupTexts(), QStringList{QString::fromUtf8("テスト 標準")});
 }
 
 void tst_WindowOpen::nextDropReplacesTheReason()

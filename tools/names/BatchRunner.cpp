@@ -5,6 +5,7 @@
 #include "NamesReader.h"
 #include "OutputStream.h"
 
+#include "common/FreedMemory.h"
 #include "names/NameChecker.h"
 
 #include <QTimer>
@@ -54,7 +55,7 @@ void BatchRunner::Fill()
             const qint64 sequence = mNextSequence++;
             if (!input.error.isEmpty()) {
                 // Known to fail before any reading: no reader needed.
-                mDone.emplace(sequence, NamesFile{input.path, input.error, {}});
+                mDone.emplace(sequence, NamesFile{input.path, input.error, {}, {}, 0});
                 continue;
             }
             reader->Start(sequence, input);
@@ -74,8 +75,11 @@ void BatchRunner::Completed(qint64 sequence, const NamesFile &file)
 void BatchRunner::WriteReady()
 {
     while (!mFinished && !mDone.empty() && mDone.begin()->first == mNextToWrite) {
+        const qint64 dumpSize = mDone.begin()->second.dumpSize;
         Write(mDone.begin()->second);
         mDone.erase(mDone.begin());
+        if (dumpSize >= FreedMemory::kWorthGivingBack)
+            FreedMemory::GiveBack();
         ++mNextToWrite;
         if (mOut.Failed()) {
             Stop(1);
@@ -89,12 +93,16 @@ void BatchRunner::WriteReady()
     Finish(mSomeFailed ? 1 : 0);
 }
 
+void BatchRunner::Report(const NamesFile &file, const QString &reason)
+{
+    mSomeFailed = true;
+    mErr.Write(QByteArrayView("quorvane-names: " + LineEscapeBytes(file.path) + ": " + LineEscape(reason) + '\n'));
+}
+
 void BatchRunner::Write(NamesFile &file)
 {
-    if (!file.error.isEmpty()) {
-        mSomeFailed = true;
-        mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(file.path), file.error));
-    }
+    if (!file.error.isEmpty())
+        Report(file, file.error);
     // Checked only when its turn comes, so no more than one file's problems
     // are ever held.
     if (mOptions.check) {
@@ -106,10 +114,15 @@ void BatchRunner::Write(NamesFile &file)
             }
         }
     }
-    if (mOptions.json)
+    if (mOptions.json) {
         mOut.Write(QByteArrayView(mJson.Line(file)));
-    else
+        return;
+    }
+    const QString refusal = mText.Refusal(file);
+    if (refusal.isEmpty())
         mText.Write(file, mOut);
+    else
+        Report(file, refusal);
 }
 
 void BatchRunner::Finish(int exitStatus)

@@ -39,6 +39,8 @@ private:
     void Completed(qint64 sequence, const NamesFile &file);
     void WriteReady();
     void Write(NamesFile &file);
+    // One line on standard error: the file and why it gave no output.
+    void Report(const NamesFile &file, const QString &reason);
     void Finish(int exitStatus);
 
     NamesOptions mOptions;

@@ -7,6 +7,7 @@
 
 #include "names/NameComparison.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,7 +30,7 @@ QJsonObject ChangeObject(const NameChange &change, bool decode)
 
 QString ShownCell(const NameRecord &record, bool decode)
 {
-    return record.isValid() ? LineEscape(record.shownValue(decode)) : QString();
+    return record.isValid() ? LineEscapeText(record.shownValue(decode)) : QString();
 }
 
 } // namespace
@@ -44,8 +45,8 @@ void DiffFormatter::WriteUnreadable(const DiffPair &pair, OutputStream &out) con
     if (!mStyle.json)
         return;
     const QString error = pair.older.error.isEmpty() ? pair.newer.error : pair.older.error;
-    const QJsonObject root{{QLatin1String("old"), pair.older.path},
-                           {QLatin1String("new"), pair.newer.path},
+    const QJsonObject root{{QLatin1String("old"), QFile::decodeName(pair.older.path)},
+                           {QLatin1String("new"), QFile::decodeName(pair.newer.path)},
                            {QLatin1String("error"), error}};
     out.Write(QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n');
 }
@@ -56,13 +57,13 @@ bool DiffFormatter::Write(const DiffPair &pair, OutputStream &out) const
         const bool older = pair.hasOlder();
         if (mStyle.json) {
             QJsonObject root{{older ? QLatin1String("old") : QLatin1String("new"),
-                              older ? pair.older.path : pair.newer.path},
+                              QFile::decodeName(older ? pair.older.path : pair.newer.path)},
                              {QLatin1String("onlyIn"), older ? QLatin1String("old") : QLatin1String("new")}};
             out.Write(QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n');
         } else {
             out.WriteText(QStringLiteral("Only in %1: %2\n")
-                              .arg(LineEscape(older ? mStyle.olderRoot : mStyle.newerRoot),
-                                   LineEscape(pair.relative)));
+                              .arg(LineEscapeText(older ? mStyle.olderRoot : mStyle.newerRoot),
+                                   LineEscapeText(pair.relative)));
         }
         return true;
     }
@@ -85,14 +86,14 @@ bool DiffFormatter::Write(const DiffPair &pair, OutputStream &out) const
                                          {QLatin1String("fullName"), font.fullName},
                                          {QLatin1String("changes"), changes}});
         }
-        const QJsonObject root{{QLatin1String("old"), pair.older.path},
-                               {QLatin1String("new"), pair.newer.path},
+        const QJsonObject root{{QLatin1String("old"), QFile::decodeName(pair.older.path)},
+                               {QLatin1String("new"), QFile::decodeName(pair.newer.path)},
                                {QLatin1String("fonts"), fontArray}};
         out.Write(QJsonDocument(root).toJson(QJsonDocument::Compact) + '\n');
         return differs;
     }
 
-    QString prefix = mStyle.withPath ? LineEscape(pair.relative) + QLatin1Char('\t') : QString();
+    QString prefix = mStyle.withPath ? LineEscapeText(pair.relative) + QLatin1Char('\t') : QString();
     const bool withFont = pair.older.table.count() > 1 || pair.newer.table.count() > 1;
     QString line;
     for (const NameComparison::Font &font : fonts) {

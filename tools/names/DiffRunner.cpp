@@ -6,14 +6,15 @@
 #include "NamesReader.h"
 #include "OutputStream.h"
 
+#include <QFile>
 #include <QTimer>
 
 namespace {
 
 DiffFormatter::Style FormatterStyle(const NamesOptions &options)
 {
-    const QString older = options.paths.value(0);
-    const QString newer = options.paths.value(1);
+    const QString older = QFile::decodeName(options.paths.value(0));
+    const QString newer = QFile::decodeName(options.paths.value(1));
     return {options.json, !options.raw, DiffWalker::Folders(older, newer), older, newer};
 }
 
@@ -24,7 +25,8 @@ DiffRunner::DiffRunner(const NamesOptions &options, OutputStream &out, OutputStr
     , mFormatter(FormatterStyle(options))
     , mOut(out)
     , mErr(err)
-    , mPairs(DiffWalker::Pairs(options.paths.value(0), options.paths.value(1)))
+    , mPairs(DiffWalker::Pairs(QFile::decodeName(options.paths.value(0)),
+                               QFile::decodeName(options.paths.value(1))))
     , mPending(mPairs.size(), 0)
 {
     // Both files of a pair are read at once: --jobs counts pairs.
@@ -96,7 +98,7 @@ void DiffRunner::WriteReady()
         for (const NamesFile *side : {&pair.older, &pair.newer}) {
             if (!side->path.isEmpty() && !side->error.isEmpty()) {
                 unreadable = true;
-                mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(LineEscape(side->path), side->error));
+                mErr.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(QString::fromUtf8(LineEscapeBytes(side->path)), LineEscapeText(side->error)));
             }
         }
         if (unreadable) {

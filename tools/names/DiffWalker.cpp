@@ -3,6 +3,7 @@
 
 #include "PathWalker.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -19,13 +20,14 @@ bool IsFolder(const QString &path)
 // cannot be listed is an entry of its own with its reason.
 void Collect(const QString &root, bool older, std::map<QString, DiffPair> &pairs)
 {
-    PathWalker walker({root});
+    PathWalker walker({QFile::encodeName(root)});
     NamesInput input;
     QString prefix = root;
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
     while (walker.Next(input)) {
-        const QString relative = input.path.startsWith(prefix) ? input.path.mid(prefix.size()) : input.path;
+        const QString path = QFile::decodeName(input.path);
+        const QString relative = path.startsWith(prefix) ? path.mid(prefix.size()) : path;
         DiffPair &pair = pairs[relative];
         pair.relative = relative;
         NamesFile &side = older ? pair.older : pair.newer;
@@ -52,8 +54,8 @@ QList<DiffPair> DiffWalker::Pairs(const QString &older, const QString &newer)
 {
     if (!Folders(older, newer)) {
         DiffPair pair;
-        pair.older.path = older;
-        pair.newer.path = newer;
+        pair.older.path = QFile::encodeName(older);
+        pair.newer.path = QFile::encodeName(newer);
         return {pair};
     }
     std::map<QString, DiffPair> byPath;

@@ -40,7 +40,12 @@ JsonFormatter::JsonFormatter(const Style &style)
 QByteArray JsonFormatter::Line(const NamesFile &file) const
 {
     QJsonObject root;
-    root.insert(QLatin1String("file"), file.path);
+    // JSON text cannot carry bytes that are no UTF-8: such a name is given
+    // as text for people (with U+FFFD where the bytes were) and as its
+    // bytes in Base64 for scripts that open the file.
+    root.insert(QLatin1String("file"), QString::fromUtf8(file.path));
+    if (!QUtf8StringView(file.path).isValidUtf8())
+        root.insert(QLatin1String("fileBytes"), QString::fromLatin1(file.path.toBase64()));
     if (!file.error.isEmpty()) {
         root.insert(QLatin1String("error"), file.error);
     } else {
@@ -64,7 +69,7 @@ QByteArray JsonFormatter::Line(const NamesFile &file) const
                 records.append(record);
             }
             QJsonObject fontObject{{QLatin1String("index"), font.index},
-                                   {QLatin1String("fullName"), font.fullName},
+                                   {QLatin1String("fullName"), file.table.fullName(font.index, mStyle.decode)},
                                    {QLatin1String("records"), records}};
             if (mStyle.problems)
                 fontObject.insert(QLatin1String("problems"), Problems(file.problems.value(font.index)));

@@ -8,7 +8,8 @@ struct NamesFile;
 // One file as one compact JSON object on one line (JSON Lines), made with
 // Qt's JSON classes so that every text is escaped as JSON wants:
 // {"file": ..., "fonts": [{"index", "fullName", "records": [...]}]}
-// or {"file": ..., "error": ...}.
+// or {"file": ..., "error": ...}; a file name that is no UTF-8 adds
+// "fileBytes", its bytes in Base64.
 class JsonFormatter
 {
 public:

@@ -4,6 +4,7 @@
 #include "extraction/NameTable.h"
 #include "names/NameProblem.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -11,8 +12,9 @@
 // when checked, each font's problems (in the order of the fonts).
 struct NamesFile
 {
-    QString path;
+    QByteArray path; // as the system holds it, not necessarily UTF-8
     QString error;
     NameTable table;
     QList<QList<NameProblem>> problems;
+    qint64 dumpSize = 0; // the size of spot's dump of the file
 };

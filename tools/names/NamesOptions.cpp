@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 namespace {
 
@@ -21,11 +22,21 @@ QString kDescription()
             "(searched in name order; links to folders are not followed).\n"
             "\n"
             "Text output: one line per record, with the font's full name, platform ID,\n"
-            "encoding ID, language ID, name ID and name value separated by tabs\n"
-            "(backslash, tab and line breaks written as \\\\ \\t \\n \\r). When several\n"
-            "files can be printed (several paths or a folder), each line starts with the\n"
-            "file's path and a tab. Files are printed in the order of the paths and of\n"
-            "the folder search, whatever --jobs is.\n"
+            "encoding ID, language ID, name ID and name value separated by tabs. When\n"
+            "several files can be printed (several paths or a folder), each line starts\n"
+            "with the file's path and a tab. Files are printed in the order of the paths\n"
+            "and of the folder search, whatever --jobs is. A file whose lines would\n"
+            "repeat its full name to more than twice the size of spot's dump of it, plus\n"
+            "1 MiB, is not printed as text: standard error says so (--json, which holds\n"
+            "the full name once, prints it).\n"
+            "\n"
+            "Escapes: in text output and messages, no file name or name of a font can add\n"
+            "a column or a line, or act on a terminal. Backslash, tab, line feed and\n"
+            "carriage return are written as \\\\ \\t \\n \\r; every other control\n"
+            "character and DEL as \\xHH; the C1 control characters, U+2028 and U+2029\n"
+            "as \\uHHHH; a byte of a file name that is no UTF-8 as \\xHH. JSON carries\n"
+            "the text exactly; a file name that is no UTF-8 adds \"fileBytes\", its\n"
+            "bytes in Base64.\n"
             "\n"
             "With --diff OLD NEW, compares the name tables of two font files, or of\n"
             "the font files of two folders matched by their path below each folder,\n"
@@ -47,10 +58,10 @@ QString kDescription()
             "something does, 2 when a file cannot be read (the reason on standard\n"
             "error), on a usage error or when standard output cannot be written.\n"
             "\n"
-            "Exit status: 0 when every file gave a font, 1 when some did not (each\n"
-            "reason on standard error), or with --check when a font breaks a rule\n"
-            "whose severity is \"error\", or when standard output cannot be written;\n"
-            "2 for a usage error; 128 + N when ended by signal N."));
+            "Exit status: 0 when every file gave a font, 1 when some did not or were\n"
+            "not printed (each reason on standard error), or with --check when a font\n"
+            "breaks a rule whose severity is \"error\", or when standard output cannot\n"
+            "be written; 2 for a usage error; 128 + N when ended by signal N."));
 }
 
 QString Text(const char *id, const char *english)
@@ -62,7 +73,8 @@ constexpr int kMostJobs = 256;
 
 } // namespace
 
-NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
+NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
+                                 const QList<QByteArray> &rawArguments)
 {
     NamesOptions options;
     QCommandLineParser parser;
@@ -79,7 +91,7 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
     const QCommandLineOption raw(QStringLiteral("raw"),
                                  Text(QT_TRID_NOOP("NamesOptions.kRaw"),
                                       "Leave the escaped code points of Unicode and Windows "
-                                      "names undecoded, as spot writes them."));
+                                      "names and full names undecoded, as spot writes them."));
     const QCommandLineOption explain(QStringLiteral("explain"),
                                      Text(QT_TRID_NOOP("NamesOptions.kExplain"),
                                           "Add what the platform, encoding, language and name IDs "
@@ -98,7 +110,9 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                        "two folders) and print what changed."));
     const QCommandLineOption jobs({QStringLiteral("j"), QStringLiteral("jobs")},
                                   Text(QT_TRID_NOOP("NamesOptions.kJobs"),
-                                       "Run up to N spots at once (default: the number of processors)."),
+                                       "Run up to N spots at once (default: the number of "
+                                       "processors; fewer when the limit on open files, "
+                                       "ulimit -n, has no room for them)."),
                                   QStringLiteral("N"));
     parser.addOptions({help, version, json, raw, explain, check, diff, jobs});
     parser.addPositionalArgument(QStringLiteral("PATH"),
@@ -150,7 +164,17 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs)
                                   .arg(parser.value(jobs)));
         options.jobs = value;
     }
-    options.paths = parser.positionalArguments();
+    // Qt's arguments are text, in which a name that is no UTF-8 has lost its
+    // bytes: each path is matched, in order, with the argument it came from.
+    const QStringList paths = parser.positionalArguments();
+    const bool haveBytes = rawArguments.size() == arguments.size();
+    qsizetype next = 1;
+    for (const QString &path : paths) {
+        while (haveBytes && next < rawArguments.size() && arguments.at(next) != path)
+            ++next;
+        options.paths << (haveBytes && next < rawArguments.size() ? rawArguments.at(next++)
+                                                                  : QFile::encodeName(path));
+    }
     options.diff = parser.isSet(diff);
     if (options.diff) {
         if (options.check || options.explain)

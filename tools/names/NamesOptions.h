@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,8 @@ struct NamesOptions
 
     Action action = Action::Run;
     QString message; // the help text, or what was wrong with the command line
-    QStringList paths;
+    // As the system gave them: a path that is no UTF-8 keeps its bytes.
+    QList<QByteArray> paths;
     bool json = false;
     bool raw = false;
     bool explain = false;
@@ -20,7 +23,10 @@ struct NamesOptions
     bool diff = false; // paths are OLD and NEW, compared
     int jobs = 1;
 
-    static NamesOptions Parse(const QStringList &arguments, int defaultJobs);
+    // rawArguments, when given, are the same arguments as the system passed
+    // them (main's argv), from which the paths take their bytes.
+    static NamesOptions Parse(const QStringList &arguments, int defaultJobs,
+                              const QList<QByteArray> &rawArguments = {});
     static QString VersionText();
 
     // The tool's own words around a message: the hint after a usage error,

@@ -13,7 +13,7 @@ NamesReader::NamesReader(QObject *parent)
 void NamesReader::Start(qint64 sequence, const NamesInput &input)
 {
     mSequence = sequence;
-    mDocument->read(input.path);
+    mDocument->readNative(input.path);
 }
 
 void NamesReader::Cancel()
@@ -26,6 +26,6 @@ void NamesReader::Finished()
 {
     const qint64 sequence = mSequence;
     mSequence = -1;
-    NamesFile file{mDocument->filePath(), mDocument->failure(), mDocument->table()};
+    NamesFile file{mDocument->nativePath(), mDocument->failure(), mDocument->table(), {}, mDocument->dumpSize()};
     Q_EMIT Done(sequence, file);
 }

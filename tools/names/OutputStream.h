@@ -7,7 +7,8 @@
 
 // Buffered writing to a file descriptor that remembers its first failure.
 // stdio's fwrite would hide a full disk until fclose, and a tool whose output
-// went nowhere must not end with status 0.
+// went nowhere must not end with status 0. Output that a stop cuts short ends
+// at a line break.
 class OutputStream
 {
 public:
@@ -25,9 +26,11 @@ public:
 
     bool Failed() const { return !mError.isNull(); }
 
-    // Asked when a write is interrupted by a signal: answering true ends the
-    // writing (everything further is dropped, without an error), since the
-    // program is about to stop. Otherwise the write goes on.
+    // Asked between writes and when one is interrupted by a signal:
+    // answering true ends the writing (everything further is dropped,
+    // without an error), since the program is about to stop; a line already
+    // begun is ended first, unless the reader has stopped reading. Otherwise
+    // the write goes on.
     void SetStopCheck(bool (*stopRequested)()) { mStopRequested = stopRequested; }
     bool Stopped() const { return mStopped; }
     // The system's words for the failure ("No space left on device").
@@ -35,6 +38,8 @@ public:
 
 private:
     bool WriteOut(const char *data, qsizetype size);
+    // Writes what is left of a line that a stop cut, when cut.
+    void FinishLine(const char *data, qsizetype size, bool cut);
 
     int mFd;
     qsizetype mBufferSize;

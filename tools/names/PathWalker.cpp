@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "PathWalker.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -33,17 +31,17 @@ QString SystemReason(int error)
 
 } // namespace
 
-PathWalker::PathWalker(const QStringList &paths)
+PathWalker::PathWalker(const QList<QByteArray> &paths)
     : mPaths(paths)
 {
 }
 
-bool PathWalker::ManyFiles(const QStringList &paths)
+bool PathWalker::ManyFiles(const QList<QByteArray> &paths)
 {
     if (paths.size() != 1)
         return true;
     struct stat status;
-    return ::stat(QFile::encodeName(paths.first()).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return ::stat(paths.first().constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool PathWalker::IsFontName(QByteArrayView name)
@@ -93,8 +91,7 @@ bool PathWalker::Next(NamesInput &input)
         if (mFolders.isEmpty()) {
             if (mNextPath >= mPaths.size())
                 return false;
-            const QString path = mPaths.at(mNextPath++);
-            const QByteArray native = QFile::encodeName(path);
+            const QByteArray native = mPaths.at(mNextPath++);
             struct stat status;
             // A folder named on the command line is walked even through a
             // link: the user asked for it. Anything else is a file to read,
@@ -102,12 +99,12 @@ bool PathWalker::Next(NamesInput &input)
             if (::stat(native.constData(), &status) == 0 && S_ISDIR(status.st_mode)) {
                 QString error;
                 if (!Enter(native, &error)) {
-                    input = {path, error};
+                    input = {native, error};
                     return true;
                 }
                 continue;
             }
-            input = {path, QString()};
+            input = {native, QString()};
             return true;
         }
 
@@ -120,9 +117,12 @@ bool PathWalker::Next(NamesInput &input)
         const QByteArray native = folder.path + name;
         struct stat status;
         if (::lstat(native.constData(), &status) != 0) {
-            // Gone since it was listed: say so if it was a font's name.
-            if (IsFontName(name)) {
-                input = {QFile::decodeName(native), SystemReason(errno)};
+            // Gone since it was listed: say so if it was a font's name. Any
+            // other failure (a path past PATH_MAX, say) hides what may be a
+            // whole folder of fonts, and is reported whatever the name.
+            const int error = errno;
+            if (IsFontName(name) || error != ENOENT) {
+                input = {native, SystemReason(error)};
                 return true;
             }
             continue;
@@ -130,7 +130,7 @@ bool PathWalker::Next(NamesInput &input)
         if (S_ISDIR(status.st_mode)) {
             QString error;
             if (!Enter(native, &error)) {
-                input = {QFile::decodeName(native), error};
+                input = {native, error};
                 return true;
             }
             continue;
@@ -144,7 +144,7 @@ bool PathWalker::Next(NamesInput &input)
             if (::stat(native.constData(), &target) == 0 && S_ISDIR(target.st_mode))
                 continue;
         }
-        input = {QFile::decodeName(native), QString()};
+        input = {native, QString()};
         return true;
     }
 }

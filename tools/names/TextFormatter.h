@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 
+#include <QString>
+
 class OutputStream;
 struct NamesFile;
 
 // The tab-separated lines of one file's records, written straight to the
-// output record by record: the full name is repeated on every line, and a
-// font with many records and a long name would otherwise need gigabytes to
-// hold its lines before they are written.
+// output record by record. The full name is repeated on every line, so a
+// crafted font with a long full name and many records would make gigabytes
+// of a dump of a few hundred kilobytes: such a file is refused instead (its
+// JSON, which holds the full name once, stays whole).
 class TextFormatter
 {
 public:
@@ -23,7 +26,12 @@ public:
 
     explicit TextFormatter(const Style &style);
 
+    // Why the file's lines are not to be written, or nothing: the full
+    // names they repeat would take more than twice spot's dump and 1 MiB.
+    QString Refusal(const NamesFile &file) const;
     void Write(const NamesFile &file, OutputStream &out) const;
+
+    static constexpr qint64 kRepeatedAllowance = 1024 * 1024;
 
 private:
     void WriteProblems(const NamesFile &file, OutputStream &out) const;

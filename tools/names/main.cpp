@@ -6,14 +6,18 @@
 #include "BatchRunner.h"
 #include "DiffRunner.h"
 #include "DiffWalker.h"
+#include "LineEscape.h"
 #include "NamesOptions.h"
+#include "OpenFileLimit.h"
 #include "OutputStream.h"
 
+#include "common/StandardDescriptors.h"
 #include "common/TerminationSignals.h"
 #include "common/Translations.h"
 #include "extraction/AFDKO.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 
 #include <unistd.h>
@@ -39,7 +43,8 @@ int Run(Runner &runner, OutputStream &out)
 
 int UsageError(OutputStream &err, const QString &message)
 {
-    err.WriteText(QStringLiteral("quorvane-names: %1\n%2\n").arg(message, NamesOptions::kTryHelp()));
+    err.Write(QByteArrayView("quorvane-names: " + LineEscape(message) + "\n" + NamesOptions::kTryHelp().toUtf8()
+                             + "\n"));
     return 2;
 }
 
@@ -47,6 +52,13 @@ int UsageError(OutputStream &err, const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file, which would otherwise take the place of
+    // a closed standard descriptor and receive the records.
+    const StandardDescriptors::Closed closed = StandardDescriptors::MakeSafe();
+    QList<QByteArray> rawArguments;
+    for (int i = 0; i < argc; ++i)
+        rawArguments << QByteArray(argv[i]);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-names"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
@@ -57,7 +69,14 @@ int main(int argc, char *argv[])
     OutputStream out(STDOUT_FILENO);
     OutputStream err(STDERR_FILENO, 0);
 
-    const NamesOptions options = NamesOptions::Parse(QCoreApplication::arguments(), QThread::idealThreadCount());
+    NamesOptions options = NamesOptions::Parse(QCoreApplication::arguments(), QThread::idealThreadCount(),
+                                               rawArguments);
+    // What is printed must reach where the caller sent it; with nowhere to
+    // go, the run fails before anything is read.
+    if (closed.output && options.action != NamesOptions::Action::UsageError) {
+        err.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(qt_error_string(EBADF)));
+        return options.diff ? 2 : 1;
+    }
     switch (options.action) {
     case NamesOptions::Action::Help:
     case NamesOptions::Action::Version:
@@ -74,7 +93,8 @@ int main(int argc, char *argv[])
     }
 
     if (options.diff) {
-        const QString problem = DiffWalker::Problem(options.paths.at(0), options.paths.at(1));
+        const QString problem =
+            DiffWalker::Problem(QFile::decodeName(options.paths.at(0)), QFile::decodeName(options.paths.at(1)));
         if (!problem.isEmpty())
             return UsageError(err, problem);
     }
@@ -91,6 +111,9 @@ int main(int argc, char *argv[])
         return Run(diff, out);
     }
 
+    // Each spot run holds a few descriptors: more runs than the limit
+    // allows would fail files for want of them.
+    options.jobs = OpenFileLimit::JobsAllowed(options.jobs);
     BatchRunner batch(options, out, err);
     return Run(batch, out);
 }
