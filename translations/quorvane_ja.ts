@@ -25,7 +25,7 @@
     </message>
     <message id="LocalizedMenu.kCopy_Name_value">
         <source>Copy - &amp;Name value</source>
-        <translation>コピー - Name value(&amp;N)</translation>
+        <translation>コピー - 名前の値(&amp;N)</translation>
     </message>
     <message id="LocalizedMenu.kPaste">
         <source>&amp;Paste</source>
@@ -271,11 +271,11 @@
     </message>
     <message id="Window1.kOneFont">
         <source>1 font</source>
-        <translation>1 フォント</translation>
+        <translation>フォント 1 個</translation>
     </message>
     <message id="Window1.kIncludesFonts">
         <source>Includes %1 fonts</source>
-        <translation>%1 フォントを含む</translation>
+        <translation>フォント %1 個</translation>
     </message>
     <message id="Window1.kDropHint">
         <source>Drop a font file here, or choose %1 ▸ %2</source>
@@ -455,7 +455,7 @@
     </message>
     <message id="NameChecker.kMissingWindowsEnglish">
         <source>Name ID %1 (%2) is missing for Windows, Unicode BMP, English (United States).</source>
-        <translation>Windows、Unicode BMP、英語 (米国) の名前 ID %1 (%2) がありません。</translation>
+        <translation>Windows、Unicode BMP、英語 (アメリカ合衆国) の名前 ID %1 (%2) がありません。</translation>
     </message>
     <message id="NameChecker.kSubfamilyStyle">
         <source>The Windows subfamily name “%1” is not Regular, Italic, Bold or Bold Italic; other styles belong in name IDs 16 and 17.</source>
@@ -934,6 +934,177 @@
         <source>Font files to open, as if dropped on the window together.</source>
         <translation>開くフォントファイル。ウインドウにまとめてドロップしたときと同じように扱います。</translation>
     </message>
+    <message id="SpotRunner.kTruncated">
+        <source>the font is cut short: the file ends before its tables do</source>
+        <translation>フォントが途中で切れています（テーブルの途中でファイルが終わっています）</translation>
+    </message>
+    <message id="FontDocument.kEmptyFile">
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message id="RecordCellAccessible.kSortedAscending">
+        <source>Sorted in ascending order</source>
+        <translation>昇順で並べ替え済み</translation>
+    </message>
+    <message id="RecordCellAccessible.kSortedDescending">
+        <source>Sorted in descending order</source>
+        <translation>降順で並べ替え済み</translation>
+    </message>
+    <message id="FindBar.kClearFind">
+        <source>Clear Find</source>
+        <translation>検索文字列を消去</translation>
+    </message>
+    <message id="NameMeanings.kNamesLanguage">
+        <source>(code of the language the names of languages and regions are shown in; none for the registries' English names)</source>
+        <translation>ja</translation>
+    </message>
+    <message id="NamesOptions.kDescription">
+        <source>Prints the name records of every font in the font files given, and of
+every *.ttf, *.otf, *.ttc and *.otc file found in the folders given
+(searched in name order; links to folders are not followed).
+
+Text output: one line per record, with the font's full name, platform ID,
+encoding ID, language ID, name ID and name value separated by tabs. When
+several files can be printed (several paths or a folder), each line starts
+with the file's path and a tab. Files are printed in the order of the paths
+and of the folder search, whatever --jobs is. A file whose lines would
+repeat its full name to more than twice the size of spot's dump of it, plus
+1 MiB, is not printed as text: standard error says so (--json, which holds
+the full name once, prints it).
+
+Escapes: in text output and messages, no file name or name of a font can add
+a column or a line, or act on a terminal. Backslash, tab, line feed and
+carriage return are written as \\ \t \n \r; every other control
+character and DEL as \xHH; the C1 control characters, U+2028 and U+2029
+as \uHHHH; a byte of a file name that is no UTF-8 as \xHH. JSON carries
+the text exactly; a file name that is no UTF-8 adds "fileBytes", its
+bytes in Base64.
+
+With --diff OLD NEW, compares the name tables of two font files, or of
+the font files of two folders matched by their path below each folder,
+font by font by position in a collection. Records pair by platform,
+encoding, language and name ID (the n-th record of a repeated key with the
+n-th); values compare as printed (decoded unless --raw). Text output: one
+line per change: change (added, removed or changed), platform ID,
+encoding ID, language ID, name ID, value before, value after, separated by
+tabs and escaped as above; the file's path below the folders comes first
+when folders are compared, then the font's index when either file is a
+collection; a file in one folder only is "Only in FOLDER: PATH". With
+--json: one object per pair, {"old", "new", "fonts": [{"index",
+"fullName", "changes": [{"change", "platformID", "encodingID",
+"languageID", "nameID", "before", "after"}]}]} with the IDs as numbers,
+no "before" for an added record and no "after" for a removed one; a file
+in one folder only is {"old" or "new", "onlyIn"}, a pair with a file that
+cannot be read {"old", "new", "error"}. --jobs counts pairs.
+Exit status with --diff, as diff(1): 0 when nothing differs, 1 when
+something does, 2 when a file cannot be read (the reason on standard
+error), on a usage error or when standard output cannot be written.
+
+Exit status: 0 when every file gave a font, 1 when some did not or were
+not printed (each reason on standard error), or with --check when a font
+breaks a rule whose severity is "error", or when standard output cannot
+be written; 2 for a usage error; 128 + N when ended by signal N.</source>
+        <translation>指定したフォントファイルのすべてのフォントと、指定したフォルダーで見つかった
+すべての *.ttf、*.otf、*.ttc、*.otc ファイルの name レコードを出力します
+（フォルダーは名前順に探し、フォルダーへのリンクはたどりません）。
+
+テキスト出力: 1 レコードにつき 1 行で、フォントのフルネーム、プラットフォーム ID、
+エンコーディング ID、言語 ID、名前 ID、名前の値をタブで区切ります。複数の
+ファイルを出力しうるとき（パスが複数あるか、フォルダーを指定したとき）は、
+各行の先頭にファイルのパスとタブが付きます。ファイルは --jobs にかかわらず、
+パスの順とフォルダーを探した順に出力します。フルネームを繰り返すと行の合計が
+spot のダンプの 2 倍に 1 MiB を足した大きさを超えるファイルは、テキストでは
+出力せず、その旨を標準エラー出力に書きます（フルネームを 1 度だけ持つ --json
+では出力します）。
+
+エスケープ: テキスト出力とメッセージでは、ファイル名やフォントの名前が列や行を
+増やしたり、端末を操作したりすることはありません。バックスラッシュ、タブ、
+改行、復帰は \\ \t \n \r と、その他の制御文字と DEL は \xHH と、C1 制御文字、
+U+2028、U+2029 は \uHHHH と、UTF-8 でないファイル名のバイトは \xHH と書きます。
+JSON はテキストをそのまま運び、UTF-8 でないファイル名には、そのバイトを
+Base64 で表した "fileBytes" が加わります。
+
+--diff OLD NEW では、2 つのフォントファイルの name テーブルを、または 2 つの
+フォルダーのフォントファイルをフォルダー以下のパスで対にして、コレクションでは
+位置ごとにフォント同士を比べます。レコードはプラットフォーム、エンコーディング、
+言語、名前の各 ID で対にし（同じキーが繰り返すときは n 番目どうし）、値は
+出力どおりに比べます（--raw でなければデコード後）。テキスト出力: 変更 1 件に
+つき 1 行で、変更の種類（added、removed、changed）、プラットフォーム ID、
+エンコーディング ID、言語 ID、名前 ID、変更前の値、変更後の値をタブで区切り、
+上と同じようにエスケープします。フォルダーを比べるときは先頭にフォルダー以下の
+パスが、どちらかがコレクションのときはフォントの番号が付きます。一方の
+フォルダーにしかないファイルは "Only in FOLDER: PATH" です。--json では対ごとに
+1 つのオブジェクト {"old", "new", "fonts": [{"index",
+"fullName", "changes": [{"change", "platformID", "encodingID",
+"languageID", "nameID", "before", "after"}]}]} を出力し、ID は数値で、
+追加されたレコードには "before" が、削除されたレコードには "after" がありません。
+一方のフォルダーにしかないファイルは {"old" または "new", "onlyIn"}、読めない
+ファイルを含む対は {"old", "new", "error"} です。--jobs は対の数を数えます。
+--diff の終了ステータスは diff(1) と同じく、違いがなければ 0、あれば 1、
+ファイルを読めないとき（理由は標準エラー出力へ）、使い方の誤り、標準出力に
+書き込めないときは 2 です。
+
+終了ステータス: すべてのファイルからフォントが得られたときは 0、得られない
+ファイルや出力しなかったファイルがあったとき（理由はそれぞれ標準エラー出力へ）、
+--check で重大度が "error" の規則に反するフォントがあったとき、または標準出力に
+書き込めないときは 1、使い方の誤りは 2、シグナル N で終了したときは 128 + N です。</translation>
+    </message>
+    <message id="NamesOptions.kHelp">
+        <source>Print this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message id="NamesOptions.kVersion">
+        <source>Print the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message id="NamesOptions.kJson">
+        <source>Print one JSON object per file per line (JSON Lines): {"file", "fonts": [{"index", "fullName", "records"}]}, or {"file", "error"} for a file without fonts.</source>
+        <translation>1 ファイルにつき 1 行の JSON オブジェクトを出力します（JSON Lines）: {"file", "fonts": [{"index", "fullName", "records"}]}、フォントのないファイルは {"file", "error"}。</translation>
+    </message>
+    <message id="NamesOptions.kRaw">
+        <source>Leave the escaped code points of Unicode and Windows names and full names undecoded, as spot writes them.</source>
+        <translation>Unicode と Windows の名前とフルネームのエスケープされたコードポイントをデコードせず、spot が書いたとおりに出力します。</translation>
+    </message>
+    <message id="NamesOptions.kExplain">
+        <source>Add what the platform, encoding, language and name IDs mean: four more columns after the value, or the fields platformMeaning, encodingMeaning, languageMeaning and nameIDMeaning.</source>
+        <translation>プラットフォーム、エンコーディング、言語、名前の各 ID の意味を加えます: 値の後ろに 4 列、または platformMeaning、encodingMeaning、languageMeaning、nameIDMeaning の各フィールド。</translation>
+    </message>
+    <message id="NamesOptions.kCheck">
+        <source>Check each font against the name table's rules and print one line per problem instead of the records: file, font, platform, encoding, language and name ID, severity, message; with --json each font gains "problems".</source>
+        <translation>各フォントを name テーブルの規則で検査し、レコードの代わりに問題ごとに 1 行を出力します: ファイル、フォント、プラットフォーム・エンコーディング・言語・名前の各 ID、重大度、メッセージ。--json では各フォントに "problems" が加わります。</translation>
+    </message>
+    <message id="NamesOptions.kJobs">
+        <source>Run up to N spots at once (default: the number of processors; fewer when the limit on open files, ulimit -n, has no room for them).</source>
+        <translation>spot を同時に最大 N 個実行します（既定: プロセッサーの数。開けるファイル数の上限 ulimit -n に余裕がなければ、それより少なく）。</translation>
+    </message>
+    <message id="NamesOptions.kPath">
+        <source>A font file or a folder of fonts.</source>
+        <translation>フォントファイル、またはフォントのフォルダー。</translation>
+    </message>
+    <message id="NamesOptions.kJobsRange">
+        <source>--jobs takes a number from 1 to %1, not "%2"</source>
+        <translation>--jobs には 1 から %1 までの数を指定してください（"%2" は使えません）</translation>
+    </message>
+    <message id="NamesOptions.kNoPath">
+        <source>no font file or folder given</source>
+        <translation>フォントファイルもフォルダーも指定されていません</translation>
+    </message>
+    <message id="NamesOptions.kTryHelp">
+        <source>Try "quorvane-names --help" for more.</source>
+        <translation>詳しくは "quorvane-names --help" を実行してください。</translation>
+    </message>
+    <message id="NamesOptions.kStandardOutput">
+        <source>standard output</source>
+        <translation>標準出力</translation>
+    </message>
+    <message id="CommandLine.kHelpOption">
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message id="CommandLine.kHelpAllOption">
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 固有のオプションも含めたヘルプを表示します。</translation>
+    </message>
 
     <message id="LocalizedMenu.kFileCompare">
         <source>Compare &amp;With…</source>
@@ -1038,5 +1209,17 @@
 %2</translation>
     </message>
 
+    <message id="NamesOptions.kDiff">
+        <source>Compare the name tables of OLD and NEW (two font files or two folders) and print what changed.</source>
+        <translation>OLD と NEW（2 つのフォントファイル、または 2 つのフォルダー）の name テーブルを比べ、変わったところを出力します。</translation>
+    </message>
+    <message id="NamesOptions.kDiffAlone">
+        <source>--diff prints changes only: neither --check nor --explain goes with it</source>
+        <translation>--diff は変更だけを出力します: --check とも --explain とも併用できません</translation>
+    </message>
+    <message id="NamesOptions.kDiffTwoPaths">
+        <source>--diff compares two paths, OLD and NEW, not %1</source>
+        <translation>--diff が比べるのは OLD と NEW の 2 つのパスです（%1 個ではありません）</translation>
+    </message>
 </context>
 </TS>

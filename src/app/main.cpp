@@ -4,7 +4,7 @@
 #include "app/MessageBoxHandler.h"
 #include "common/Messages.h"
 #include "common/StandardDescriptors.h"
-#include "menus/Translations.h"
+#include "common/Translations.h"
 #include "settings/Preferences.h"
 
 #include <QCoreApplication>

@@ -91,6 +91,9 @@ QString FontDocument::FileProblem(const QByteArray &nativePath)
         problem = qt_error_string(EISDIR);
     else if (!S_ISREG(info.st_mode))
         problem = kNotARegularFile();
+    // spot would call it no font at all, which says less than the truth.
+    else if (info.st_size == 0)
+        problem = kEmptyFile();
     ::close(fd);
     return problem;
 }
@@ -273,6 +276,12 @@ void FontDocument::Complete(const NameTable &table, const QString &failure, qint
 QString FontDocument::kNotARegularFile(const QString &languageCode)
 {
     return Localized::GetLocalizedString("FontDocument.kNotARegularFile", QStringLiteral("not a regular file"),
+                                         languageCode);
+}
+
+QString FontDocument::kEmptyFile(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("FontDocument.kEmptyFile", QStringLiteral("the file is empty"),
                                          languageCode);
 }
 

@@ -65,12 +65,13 @@ public:
     QString value(int font, int record, bool decode) const;
 
     // Why the file cannot be read at all, or an empty string when it can be
-    // opened for reading and is a regular file. Never blocks, not even on a
-    // FIFO, which would make spot wait for a writer.
+    // opened for reading and is a regular file with something in it. Never
+    // blocks, not even on a FIFO, which would make spot wait for a writer.
     static QString FileProblem(const QString &filePath);
     static QString FileProblem(const QByteArray &nativePath);
 
     static QString kNotARegularFile(const QString &languageCode = QString());
+    static QString kEmptyFile(const QString &languageCode = QString());
     static QString kNoNameTable(const QString &languageCode = QString());
 
 Q_SIGNALS:

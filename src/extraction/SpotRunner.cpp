@@ -74,10 +74,14 @@ QString SpotRunner::Describe(const Result &result) const
         return words.isEmpty() ? kCrashed() : kCrashedSaying().arg(words);
     case Failure::ExitStatus:
         // spot says "bad file" of anything it cannot take for a font; its
-        // other messages (a truncated table, say) are passed on as spot said
-        // them, without its "spot [FATAL]: " in front.
+        // other messages are passed on as spot said them, without its
+        // "spot [FATAL]: " in front.
         if (words.contains(QLatin1String("bad file")))
             return kNotAFontFile();
+        // Its words for a file that ends before the tables it lists: a copy
+        // or download cut short.
+        if (words.contains(QLatin1String("premature EOF")))
+            return kTruncated();
         if (words.isEmpty())
             return kExitStatus().arg(result.exitCode);
         return kSpotSays().arg(WithoutPrefix(words));
@@ -117,6 +121,13 @@ QString SpotRunner::kCrashedSaying(const QString &languageCode)
 QString SpotRunner::kNotAFontFile(const QString &languageCode)
 {
     return Localized::GetLocalizedString("SpotRunner.kNotAFontFile", QStringLiteral("not a font file"),
+                                         languageCode);
+}
+
+QString SpotRunner::kTruncated(const QString &languageCode)
+{
+    return Localized::GetLocalizedString("SpotRunner.kTruncated",
+                                         QStringLiteral("the font is cut short: the file ends before its tables do"),
                                          languageCode);
 }
 

@@ -61,6 +61,7 @@ public:
     static QString kCrashed(const QString &languageCode = QString());
     static QString kCrashedSaying(const QString &languageCode = QString());
     static QString kNotAFontFile(const QString &languageCode = QString());
+    static QString kTruncated(const QString &languageCode = QString());
     static QString kExitStatus(const QString &languageCode = QString());
     static QString kSpotSays(const QString &languageCode = QString());
 

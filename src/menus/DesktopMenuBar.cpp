@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<QMenuBar> &ApplicationMenuBarPointer()
@@ -75,6 +77,9 @@ QMenu *DesktopMenuBar::AddMenu(const QString &name, const QString &text)
     menu->menuAction()->setObjectName(name);
     addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &DesktopMenuBar::Refresh);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, &DesktopMenuBar::GiveKeysBack, Qt::QueuedConnection);
+    });
     return menu;
 }
 
@@ -122,8 +127,49 @@ bool DesktopMenuBar::HasShortcut(const QKeySequence &keys) const
     return false;
 }
 
+bool DesktopMenuBar::OpenFirstMenu()
+{
+    // Only a bar drawn in its own, active window: a global menu bar is the
+    // desktop's to open, and a dialog keeps its keys.
+    if (!isVisible() || window() != QApplication::activeWindow() || QApplication::activePopupWidget())
+        return false;
+    const QList<QAction *> menus = actions();
+    const auto first = std::find_if(menus.cbegin(), menus.cend(), [](const QAction *menu) {
+        return menu->isVisible() && menu->isEnabled() && menu->menu();
+    });
+    if (first == menus.cend())
+        return false;
+    // As Alt does: the bar takes the keys, so that the items act on the
+    // widget that had them, which gets them back once the menus close.
+    mKeysBefore = QApplication::focusWidget();
+    setFocus(Qt::MenuBarFocusReason);
+    setActiveAction(*first);
+    return true;
+}
+
+void DesktopMenuBar::GiveKeysBack()
+{
+    // Moving from one menu to the next opens another at once; an item that
+    // took the keys elsewhere (Find) keeps them there.
+    const QWidget *focus = QApplication::focusWidget();
+    if (QApplication::activePopupWidget() || (focus && focus != this))
+        return;
+    setActiveAction(nullptr);
+    if (mKeysBefore)
+        mKeysBefore->setFocus(Qt::MenuBarFocusReason);
+    mKeysBefore = nullptr;
+}
+
 bool DesktopMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // F10 opens the first menu, as in the desktop's own applications; a
+    // keyboard user reaches the menus without Alt and a mnemonic.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() == Qt::Key_F10 && !(keyEvent->modifiers() & ~Qt::KeypadModifier)
+            && OpenFirstMenu())
+            return true;
+    }
     // Shortcuts are matched right after this event, so a key equivalent never
     // acts on the enabled state of the last time a menu was opened.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QPointer>
 
 class QMenu;
 
@@ -9,7 +10,8 @@ class QMenu;
 // state before the user can act on them: whenever one of its menus is about
 // to show, whenever the focus widget changes, and before one of its
 // shortcuts is matched. A refresh enables the auto-enabled items, lets every
-// item of the tree react, then raises MenuBarSelected.
+// item of the tree react, then raises MenuBarSelected. F10 opens its first
+// menu.
 class DesktopMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -43,6 +45,12 @@ protected:
 
 private:
     bool HasShortcut(const QKeySequence &keys) const;
+    // Opens the bar's first menu from the keyboard; false when the bar is
+    // not the one to answer (hidden, global, or its window not active).
+    bool OpenFirstMenu();
+    void GiveKeysBack();
 
     bool mRefreshing = false;
+    // The widget that had the keys before F10 gave them to the bar.
+    QPointer<QWidget> mKeysBefore;
 };

@@ -86,6 +86,14 @@ QWidget *OpenerOf(const QWidget *popup)
     return popup->parentWidget();
 }
 
+// A window closed a moment ago stays the active one, with the focus in it,
+// until the window system activates another, which one without a window
+// manager never does: a hidden window takes no command.
+QWidget *ShownOrNull(QWidget *widget)
+{
+    return widget && widget->window()->isVisible() ? widget : nullptr;
+}
+
 QWidget *BehindPopups(QWidget *widget)
 {
     // Bounded: a menu can be reached from itself through its own actions.
@@ -101,12 +109,12 @@ QWidget *BehindPopups(QWidget *widget)
 
 QWidget *KeyWindow()
 {
-    QWidget *active = QApplication::activeWindow();
+    QWidget *active = ShownOrNull(QApplication::activeWindow());
     if (active && active->windowType() != Qt::Popup)
         return active;
     if (QWidget *behind = BehindPopups(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : active))
         return behind;
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = ShownOrNull(QApplication::focusWidget());
     if (QWidget *behind = focus ? BehindPopups(focus) : nullptr)
         return behind;
     // Nothing is active (a session without a window manager does not
@@ -119,7 +127,7 @@ QWidget *KeyWindow()
 
 QWidget *FirstResponder()
 {
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = ShownOrNull(QApplication::focusWidget());
     if (focus && focus->window()->windowType() != Qt::Popup)
         return focus;
     QWidget *window = KeyWindow();

@@ -3,6 +3,8 @@
 
 #include "common/Localized.h"
 
+#include <unicode/uloc.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -51,6 +53,37 @@ QString Tr(const QByteArray &key, const char *english)
 QString Numbered(const char *prefix, int id, const char *english)
 {
     return Tr(QByteArray(prefix) + QByteArray::number(id), english);
+}
+
+// The language the names of languages and regions are given in: that of the
+// translation loaded, or none, for the registries' own English terms.
+const char kNamesLanguageKey[] = "NameMeanings.kNamesLanguage";
+
+// A language's name, and its region's or script's, in the user's language,
+// from the tag; empty where the names stay the registry's English ones, or
+// where the locale data do not know the language itself.
+QString LocalName(const char *tag)
+{
+    const QByteArray language = Tr(kNamesLanguageKey, "").toLatin1();
+    if (language.isEmpty())
+        return QString();
+    UErrorCode status = U_ZERO_ERROR;
+    char locale[ULOC_FULLNAME_CAPACITY];
+    uloc_forLanguageTag(tag, locale, sizeof locale, nullptr, &status);
+    UChar name[256];
+    if (U_FAILURE(status) || status == U_STRING_NOT_TERMINATED_WARNING)
+        return QString();
+    // The language alone first: a code that the data lack answers itself
+    // ("qut"), which says less than the registry.
+    const int32_t languageLength = uloc_getDisplayLanguage(locale, language.constData(), name,
+                                                           int32_t(std::size(name)), &status);
+    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || languageLength <= 0)
+        return QString();
+    status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayName(locale, language.constData(), name, int32_t(std::size(name)), &status);
+    if (U_FAILURE(status) || length <= 0 || length > int32_t(std::size(name)))
+        return QString();
+    return QString(reinterpret_cast<const QChar *>(name), length);
 }
 
 const char kReservedKey[] = "NameMeanings.kReserved";
@@ -151,7 +184,8 @@ const Entry kWindowsEncodings[] = {
 };
 
 // Language codes of the Macintosh platform; 95 to 127 were never assigned.
-// Like the Windows languages below, the names stay in English with their tag.
+// Like the Windows languages below, the names are the registry's English ones
+// or the locale data's in the user's language, with their tag.
 const TaggedLanguage kMacLanguages[] = {
     {0, "English", "en"},
     {1, "French", "fr"},
@@ -274,8 +308,10 @@ const TaggedLanguage kMacLanguages[] = {
 };
 
 // The language IDs Microsoft registers for name records, with the language
-// tag of each. Language and region names are the registry's own terms and
-// stay in English in every locale; the tag makes them unambiguous.
+// tag of each. Language and region names are the registry's own terms; in
+// another language than English the locale data name them from the tag, as
+// the name check's messages do, and the tag keeps them unambiguous.
+constexpr int kSpanishTraditionalSort = 0x040A;
 const WindowsLanguage kWindowsLanguages[] = {
     {0x0401, "Arabic", "Saudi Arabia", "ar-SA"},
     {0x0402, "Bulgarian", "Bulgaria", "bg-BG"},
@@ -567,15 +603,19 @@ QString Language(int platformID, int languageID)
         break;
     case 1:
         if (const TaggedLanguage *entry = Find(kMacLanguages, languageID)) {
-            return QStringLiteral("%1, %2").arg(QString::fromUtf8(entry->language),
+            const QString local = LocalName(entry->tag);
+            return QStringLiteral("%1, %2").arg(local.isEmpty() ? QString::fromUtf8(entry->language) : local,
                                                 QLatin1String(entry->tag));
         }
         break;
     case 3:
         if (const WindowsLanguage *entry = Find(kWindowsLanguages, languageID)) {
-            return QStringLiteral("%1 (%2), %3")
-                .arg(QString::fromUtf8(entry->language), QString::fromUtf8(entry->region),
-                     QLatin1String(entry->tag));
+            // Spanish of Spain comes twice, told apart by the sort order.
+            const QString local = LocalName(languageID == kSpanishTraditionalSort ? "es-ES-u-co-trad" : entry->tag);
+            const QString name = local.isEmpty() ? QStringLiteral("%1 (%2)").arg(QString::fromUtf8(entry->language),
+                                                                                QString::fromUtf8(entry->region))
+                                                 : local;
+            return QStringLiteral("%1, %2").arg(name, QLatin1String(entry->tag));
         }
         break;
     }
@@ -608,7 +648,7 @@ QStringList TranslationIds()
         QLatin1String(kUnknownPlatformKey), QLatin1String(kUnknownEncodingKey),
         QLatin1String(kUnknownLanguageKey), QLatin1String(kUnknownNameIDKey),
         QLatin1String(kLanguageTagRecordKey), QLatin1String(kNoLanguageKey),
-        QLatin1String(kWindowsCompatibilityKey),
+        QLatin1String(kWindowsCompatibilityKey), QLatin1String(kNamesLanguageKey),
     };
     const auto add = [&ids](const char *prefix, const auto &table) {
         for (const Entry &entry : table)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <functional>
 
@@ -76,6 +77,18 @@ FindBar::FindBar(myListBox *list, QWidget *parent)
     mFindField->setClearButtonEnabled(true);
     mFindField->setPlaceholderText(kFindPlaceholder());
     mFindField->setAccessibleName(kFindFieldName());
+    // Qt's clear button is a bare icon: a screen reader and the pointer
+    // learn from its action what it does.
+    const QList<QAction *> fieldActions = mFindField->findChildren<QAction *>();
+    for (QAction *action : fieldActions) {
+        if (action->objectName() == QLatin1String("_q_qlineeditclearaction")) {
+            action->setText(kClearFind());
+            action->setToolTip(kClearFind());
+        }
+    }
+    const QList<QToolButton *> fieldButtons = mFindField->findChildren<QToolButton *>();
+    for (QToolButton *button : fieldButtons)
+        button->setAccessibleName(kClearFind());
     mFindCount = new QLabel(this);
     mFindCount->setObjectName(QStringLiteral("FindCount"));
     row->addWidget(mFindField, 1);
@@ -140,6 +153,11 @@ QString FindBar::kFindPlaceholder()
 {
     return Localized::GetLocalizedString(QT_TRID_NOOP("Window1.kFindPlaceholder"),
                                          QStringLiteral("Find in the shown records"));
+}
+
+QString FindBar::kClearFind()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("FindBar.kClearFind"), QStringLiteral("Clear Find"));
 }
 
 QString FindBar::kFindCount()

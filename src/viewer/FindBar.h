@@ -29,6 +29,7 @@ public:
     static QString kFindFieldName();
     static QString kFindPlaceholder();
     static QString kFindCount();
+    static QString kClearFind();
 
 Q_SIGNALS:
     // Emitted once the bar has appeared or gone, so its owner can give the

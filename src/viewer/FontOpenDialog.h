@@ -14,4 +14,7 @@ public:
     static QString kOpenTitle();
     static QString kFontFiles();
     static QString kAllFiles();
+
+private:
+    void ShowWholeColumns();
 };

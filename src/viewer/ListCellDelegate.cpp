@@ -12,11 +12,16 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // The view hands the delegate the cell without the grid line below it; the
 // rules want the cell's whole area, grid line included.
 constexpr int kGridLine = 1;
+// A tooltip line up to this long is never wrapped; a longer one wraps to the
+// tooltip's width.
+constexpr qsizetype kWholeLineChars = 100;
 
 void FillCell(QPainter *painter, const QRect &cellRect, int row, bool selected, bool dark)
 {
@@ -82,14 +87,21 @@ bool ListCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     }
     // As rich text the tooltip wraps a long value (a licence, a description)
     // instead of running off the screen; escaping keeps every character as is.
+    // The tooltip narrows itself to a pleasing shape and would break even a
+    // short line ("English (United / States)"): lines that fit stay whole.
     QStringList paragraphs;
     if (cut)
         paragraphs << cell.text;
     if (!note.isEmpty())
         paragraphs << note;
     QString tip;
-    for (const QString &paragraph : std::as_const(paragraphs))
-        tip += QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(paragraph.toHtmlEscaped());
+    for (const QString &paragraph : std::as_const(paragraphs)) {
+        const QStringList lines = paragraph.split(QLatin1Char('\n'));
+        const bool fits = std::all_of(lines.cbegin(), lines.cend(),
+                                      [](const QString &line) { return line.size() <= kWholeLineChars; });
+        tip += QStringLiteral("<p style='white-space:%1'>%2</p>")
+                   .arg(fits ? QLatin1String("pre") : QLatin1String("pre-wrap"), paragraph.toHtmlEscaped());
+    }
     QToolTip::showText(event->globalPos(), tip, view->viewport(), view->visualRect(index));
     return true;
 }
@@ -102,6 +114,8 @@ void ListCellDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
     const int side = style->pixelMetric(QStyle::PM_SmallIconSize, option, option->widget);
     option->features |= QStyleOptionViewItem::HasDecoration;
-    option->icon = style->standardIcon(QStyle::SP_MessageBoxWarning, option, option->widget);
+    const bool error = index.data(NameListModel::kProblemIsErrorRole).toBool();
+    option->icon = style->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning,
+                                       option, option->widget);
     option->decorationSize = QSize(side, side);
 }

@@ -20,7 +20,9 @@ public:
                    const QModelIndex &index) override;
 
 protected:
-    // A record with a problem carries the warning mark in its first cell.
+    // A record with a problem carries a mark in its first cell: the error
+    // mark when one of its problems is an error, the warning mark otherwise,
+    // as the problem list marks them.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 public:

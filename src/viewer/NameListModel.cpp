@@ -77,9 +77,11 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         return int(mAlignments.at(column) | Qt::AlignVCenter);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
-        // What the cell means first, then what is wrong with the record.
+        // What the cell means first, then what is wrong with the record; a
+        // screen reader is told the problems once per row, by the list's
+        // accessible cells, not by all five of them.
         QString note = CellMeaning(column, record);
-        const QString problems = RowProblemsAt(row);
+        const QString problems = role == Qt::ToolTipRole ? RowProblemsAt(row) : QString();
         if (!problems.isEmpty())
             note = note.isEmpty() ? problems : note + QLatin1Char('\n') + problems;
         return note.isEmpty() ? QVariant() : QVariant(note);
@@ -88,6 +90,8 @@ QVariant NameListModel::data(const QModelIndex &index, int role) const
         const QString problems = RowProblemsAt(row);
         return problems.isEmpty() ? QVariant() : QVariant(problems);
     }
+    case kProblemIsErrorRole:
+        return row < mProblems.size() && mProblems.at(row).error;
     case kRawValueRole:
         return record.value();
     case kPositionRole:
@@ -213,10 +217,10 @@ void NameListModel::SetDecode(bool decode)
 
 QString NameListModel::RowProblemsAt(int row) const
 {
-    return row >= 0 && row < mProblems.size() ? mProblems.at(row) : QString();
+    return row >= 0 && row < mProblems.size() ? mProblems.at(row).text : QString();
 }
 
-void NameListModel::SetRowProblemsAt(int row, const QString &problems)
+void NameListModel::SetRowProblemsAt(int row, const QString &problems, bool error)
 {
     if (!IsCell(row, 0))
         return;
@@ -225,9 +229,9 @@ void NameListModel::SetRowProblemsAt(int row, const QString &problems)
             return;
         mProblems.resize(mRecords.size());
     }
-    mProblems[row] = problems;
+    mProblems[row] = {problems, error && !problems.isEmpty()};
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1),
-                       {Qt::ToolTipRole, Qt::AccessibleDescriptionRole, kProblemRole});
+                       {Qt::ToolTipRole, kProblemRole, kProblemIsErrorRole});
 }
 
 Qt::Alignment NameListModel::ColumnAlignmentAt(int column) const

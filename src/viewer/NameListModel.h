@@ -22,6 +22,8 @@ public:
     enum Role {
         // What a row's problems read as, for a view that marks such rows.
         kProblemRole = Qt::UserRole + 1,
+        // Whether one of them is an error rather than a warning, for the mark.
+        kProblemIsErrorRole,
         // The value as spot wrote it, escapes and all.
         kRawValueRole,
         // The record's place in its font's table.
@@ -67,10 +69,11 @@ public:
     bool Decode() const { return mDecode; }
     void SetDecode(bool decode);
 
-    // What is wrong with a row's record, for its tooltip, its accessible
-    // description and its mark; empty for a sound record.
+    // What is wrong with a row's record, for its tooltip, a screen reader
+    // and its mark, and whether it is an error or only warnings; empty for a
+    // sound record.
     QString RowProblemsAt(int row) const;
-    void SetRowProblemsAt(int row, const QString &problems);
+    void SetRowProblemsAt(int row, const QString &problems, bool error = false);
 
     Qt::Alignment ColumnAlignmentAt(int column) const;
     void SetColumnAlignmentAt(int column, Qt::Alignment alignment);
@@ -83,7 +86,12 @@ private:
     QStringList mHeadings;
     QVector<Qt::Alignment> mAlignments;
     QList<NameRecord> mRecords;
-    QVector<QString> mProblems; // one per row, or none at all
+    struct RowProblems
+    {
+        QString text;
+        bool error = false;
+    };
+    QVector<RowProblems> mProblems; // one per row, or none at all
     bool mDecode = true;
     // The value column's texts, each made when first asked for: a list
     // shows a screenful, and only sorting or finding by value needs them

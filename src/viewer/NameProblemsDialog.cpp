@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
@@ -47,6 +48,14 @@ NameProblemsDialog::NameProblemsDialog(QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Enter belongs to the problem list, where it goes to the record: a
+    // default button would take it and close the list as well. Escape still
+    // closes.
+    const QList<QPushButton *> pushButtons = buttons->findChildren<QPushButton *>();
+    for (QPushButton *button : pushButtons) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mSummary);

@@ -6,15 +6,25 @@
 #include "common/Localized.h"
 #include "names/FamilyChecker.h"
 #include "names/NameChecker.h"
+#include "placement/CompanionPlacer.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
 #include "viewer/myListBox.h"
 
 #include <QMap>
 #include <QPromise>
+#include <QSet>
 #include <QThreadPool>
 #include <QScreen>
 #include <QTreeWidget>
+
+namespace {
+
+// Room for the severity, the four IDs and the start of a problem's sentence,
+// and two or three problems.
+const QSize kSmallestProblemList(420, 150);
+
+} // namespace
 
 NameTableCheck::NameTableCheck(const NameTable *table, myListBox *list, QWidget *window)
     : QObject(window)
@@ -52,14 +62,18 @@ void NameTableCheck::CheckNameTable(int font, const QList<NameRecord> &records)
     mCheckedFont = font;
     NameListModel *model = mList->Model();
     QMap<int, QStringList> texts;
+    QSet<int> withError;
     for (const NameProblem &problem : std::as_const(mProblems)) {
-        if (problem.recordIndex >= 0 && problem.recordIndex < records.size())
+        if (problem.recordIndex >= 0 && problem.recordIndex < records.size()) {
             texts[problem.recordIndex] << NameProblemsDialog::ProblemText(problem);
+            if (problem.severity == NameProblem::Severity::Error)
+                withError.insert(problem.recordIndex);
+        }
     }
     // A record's row is its place in the table: the list's rows never move,
     // only the view above them sorts.
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        model->SetRowProblemsAt(it.key(), it.value().join(QLatin1Char('\n')));
+        model->SetRowProblemsAt(it.key(), it.value().join(QLatin1Char('\n')), withError.contains(it.key()));
     ShowProblemsInDialog();
 }
 
@@ -106,9 +120,31 @@ void NameTableCheck::ShowProblemsInDialog()
 
 void NameTableCheck::SelectRecord(int recordIndex)
 {
-    // A record the find text hides cannot be selected.
-    if (recordIndex >= 0)
-        mList->SelectRecordAt(recordIndex);
+    // A problem of the font as a whole, or of a record it lacks, has no row:
+    // the record of the problem chosen before must not stay selected as if
+    // it were this one's. Nor does it where the find text hides this one.
+    if (recordIndex < 0 || !mList->SelectRecordAt(recordIndex))
+        mList->clearSelection();
+}
+
+void NameTableCheck::PlaceProblemList()
+{
+    const QScreen *screen = mWindow->screen();
+    if (!screen)
+        return;
+    // Beside the window, or smaller, so the record a problem selects is in
+    // sight, also on a screen scaled so far that the two hardly fit. The
+    // list's own frame is not drawn yet: the window's stands in for it.
+    const QRect frame = mWindow->frameGeometry();
+    const QRect inner = mWindow->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize smallest = mProblemsDialog->minimumSizeHint().expandedTo(kSmallestProblemList);
+    const QRect box = CompanionPlacer::Place(screen->availableGeometry(), frame,
+                                             mProblemsDialog->size().grownBy(margins),
+                                             smallest.grownBy(margins));
+    mProblemsDialog->resize(box.size().shrunkBy(margins));
+    mProblemsDialog->move(box.topLeft());
 }
 
 void NameTableCheck::ShowProblemList()
@@ -123,17 +159,7 @@ void NameTableCheck::ShowProblemList()
             mWindow->activateWindow();
             mList->setFocus(Qt::OtherFocusReason);
         });
-        // Below or beside the window where the screen has room, so the
-        // record a problem selects is in sight.
-        if (const QScreen *screen = mWindow->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QRect frame = mWindow->frameGeometry();
-            QRect box(QPoint(frame.left(), frame.bottom() + 1), mProblemsDialog->size());
-            if (!area.contains(box))
-                box.moveTopLeft(QPoint(frame.right() + 1, frame.top()));
-            if (area.contains(box))
-                mProblemsDialog->move(box.topLeft());
-        }
+        PlaceProblemList();
     }
     ShowProblemsInDialog();
     mProblemsDialog->show();

@@ -41,6 +41,7 @@ private:
     // problem's message names the fonts it involves.
     QList<NameProblem> FamilyProblems() const;
     void ShowProblemsInDialog();
+    void PlaceProblemList();
     void SelectRecord(int recordIndex);
 
     const NameTable *mTable;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "viewer/RecordCellAccessible.h"
 
+#include "common/Localized.h"
+#include "viewer/NameListModel.h"
 #include "viewer/RecordTableAccessible.h"
 
 #include <QHeaderView>
@@ -76,8 +78,8 @@ QString RecordCellAccessible::text(QAccessible::Text t) const
         case QAccessible::Name:
             return model->headerData(mColumn, Qt::Horizontal, Qt::DisplayRole).toString();
         case QAccessible::Description:
-            return model->headerData(mColumn, Qt::Horizontal, Qt::AccessibleDescriptionRole)
-                .toString();
+            return Joined(model->headerData(mColumn, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+                          SortText());
         default:
             return {};
         }
@@ -89,11 +91,50 @@ QString RecordCellAccessible::text(QAccessible::Text t) const
         const QVariant spoken = index.data(Qt::AccessibleTextRole);
         return spoken.isValid() ? spoken.toString() : index.data(Qt::DisplayRole).toString();
     }
-    case QAccessible::Description:
-        return index.data(Qt::AccessibleDescriptionRole).toString();
+    case QAccessible::Description: {
+        const QString note = index.data(Qt::AccessibleDescriptionRole).toString();
+        return SpeaksForRow() ? Joined(note, index.data(NameListModel::kProblemRole).toString()) : note;
+    }
     default:
         return {};
     }
+}
+
+bool RecordCellAccessible::SpeaksForRow() const
+{
+    // The cell the keys are on, where they are on this row; else the first,
+    // which carries the row's mark.
+    const QModelIndex current = mView->currentIndex();
+    if (current.isValid() && current.row() == mRow)
+        return current.column() == mColumn;
+    return mColumn == 0;
+}
+
+QString RecordCellAccessible::SortText() const
+{
+    const QHeaderView *header = mView->horizontalHeader();
+    if (!header->isSortIndicatorShown() || header->sortIndicatorSection() != mColumn)
+        return {};
+    return header->sortIndicatorOrder() == Qt::AscendingOrder ? kSortedAscending() : kSortedDescending();
+}
+
+QString RecordCellAccessible::Joined(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    return first + QLatin1Char('\n') + second;
+}
+
+QString RecordCellAccessible::kSortedAscending()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("RecordCellAccessible.kSortedAscending"),
+                                         QStringLiteral("Sorted in ascending order"));
+}
+
+QString RecordCellAccessible::kSortedDescending()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("RecordCellAccessible.kSortedDescending"),
+                                         QStringLiteral("Sorted in descending order"));
 }
 
 void RecordCellAccessible::setText(QAccessible::Text, const QString &)

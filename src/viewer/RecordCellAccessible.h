@@ -8,8 +8,9 @@
 class QTableView;
 
 // One cell of the record list as a screen reader sees it, or, at row -1, the
-// heading of a column. It stands for a place in the list, not for a record:
-// after a sort the cell reads what the list now shows there.
+// heading of a column, which says whether the list is sorted by it. It
+// stands for a place in the list, not for a record: after a sort the cell
+// reads what the list now shows there.
 class RecordCellAccessible : public QAccessibleInterface,
                              public QAccessibleTableCellInterface,
                              public QAccessibleActionInterface
@@ -51,8 +52,18 @@ public:
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
+    // What a heading adds to its description for the column the list is
+    // sorted by.
+    static QString kSortedAscending();
+    static QString kSortedDescending();
+
 private:
     QModelIndex Index() const;
+    // Whether this cell tells a screen reader of its record's problems: one
+    // cell a row does, so a row read whole names them once.
+    bool SpeaksForRow() const;
+    QString SortText() const;
+    static QString Joined(const QString &first, const QString &second);
 
     QPointer<QTableView> mView;
     int mRow;

@@ -426,12 +426,22 @@ void Window1::Closing()
     mOlderDocument->cancel();
     SetBusy(false);
 
+    // A zoomed or full-screen window keeps the rectangle it had before: that
+    // is the one the user chose, and the next start has no zoom to undo.
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect();
     QList<qint64> &ltwh = Preferences::pWindowLTWH;
     ltwh.resize(4);
-    ltwh[0] = Left();
-    ltwh[1] = Top();
-    ltwh[2] = Width();
-    ltwh[3] = Height();
+    if (normal.isValid()) {
+        ltwh[0] = normal.x();
+        ltwh[1] = normal.y();
+        ltwh[2] = normal.width();
+        ltwh[3] = normal.height() - MenuBarHeight();
+    } else {
+        ltwh[0] = Left();
+        ltwh[1] = Top();
+        ltwh[2] = Width();
+        ltwh[3] = Height();
+    }
 }
 
 void Window1::Restored()
@@ -610,6 +620,10 @@ void Window1::ShowInWindow(const QString &file)
         mPopupMenu1->addItems(dicNameTable.labels());
         mPopupMenu1->setCurrentIndex(mFontToShow);
     }
+    mPopupMenu1->setEnabled(mPopupMenu1->count() > 0);
+    // Check Name Table… has a font to check again, in a menu shown before
+    // any other refresh too.
+    MainMenuBar::Instance()->Refresh();
     PopupMenu1_SelectionChanged(mPopupMenu1->currentIndex());
 
     const int n = dicNameTable.count();
@@ -691,6 +705,9 @@ void Window1::MenuBarSelected()
         item->setEnabled(selected);
     if (QAction *item = FileExport())
         item->setEnabled(mPopupMenu1->currentIndex() >= 0 && !dicNameTable.isEmpty());
+    // With no font shown there is no name table to check.
+    if (QAction *item = MenuItem(QStringLiteral("EditCheckNameTable")); item && mPopupMenu1->count() == 0)
+        item->setEnabled(false);
     // Copy copies a record only from the list; elsewhere it is the focused
     // field's own copy, or nothing.
     if (QAction *item = EditCopy()) {
@@ -1015,6 +1032,8 @@ void Window1::Reset()
 {
     StopComparing();
     mPopupMenu1->clear();
+    // Nothing to choose from until a file shows a font.
+    mPopupMenu1->setEnabled(false);
     mListBox1->RemoveAllRows();
     mNameCheck->Clear();
     mCountLine->ClearNotice();

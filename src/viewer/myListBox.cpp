@@ -73,6 +73,8 @@ myListBox::myListBox(QWidget *parent)
     // No sort column until a heading is clicked.
     mHeader->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
+    // The headings say which one sorts the list, and in which direction.
+    connect(mHeader, &QHeaderView::sortIndicatorChanged, this, &myListBox::TellScreenReaderSortChanged);
 
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -294,8 +296,21 @@ void myListBox::SortByColumn(int column, Qt::SortOrder order)
         mHeader->setSortIndicator(column, order);
     }
     mHeader->viewport()->update();
-    if (!same)
+    if (!same) {
+        TellScreenReaderSortChanged();
         Shown()->sort(column, order);
+    }
+}
+
+void myListBox::TellScreenReaderSortChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    for (int column = 0; column < mModel->columnCount(); ++column) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        event.setChild(RecordTableAccessible::ChildIndex(this, -1, column));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int myListBox::SortColumn() const

@@ -118,6 +118,7 @@ protected:
 private:
     void NotifyIfSelectionDropped(bool hadSelection);
     void TellScreenReader(QAccessible::Event what, const QModelIndex &cell);
+    void TellScreenReaderSortChanged();
 
     QModelIndex ViewIndexOf(int row, int column) const;
     // The filter the view shows: the records', or the comparison's.

@@ -7,7 +7,7 @@
 #include "menus/DesktopApplicationMenuItem.h"
 #include "menus/DesktopMenuItem.h"
 #include "menus/MainMenuBar.h"
-#include "menus/Translations.h"
+#include "common/Translations.h"
 #include "placement/WindowsMenuList.h"
 #include "settings/Preferences.h"
 #include "viewer/Window1.h"
@@ -255,6 +255,8 @@ private Q_SLOTS:
     void missingSpotAlertsAndQuits();
     void commandLine_data();
     void commandLine();
+    void helpSpeaksTheLocale_data();
+    void helpSpeaksTheLocale();
     void terminationClosesABoxAndQuits_data();
     void terminationClosesABoxAndQuits();
     void secondSignalDuringShutDownDoesNoHarm();
@@ -463,6 +465,42 @@ void TestLifecycle::commandLine()
     else
         QVERIFY2(out.contains(output), qPrintable(out));
     QVERIFY2(err.contains(errors), qPrintable(err));
+}
+
+void TestLifecycle::helpSpeaksTheLocale_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("lines"); // each option's and the argument's description
+    QTest::newRow("English") << "C.UTF-8"
+                             << QStringList{"Displays help on commandline options.",
+                                            "Displays help including Qt specific options.",
+                                            "Displays version information.",
+                                            "Font files to open, as if dropped on the window together."};
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << QStringList{"コマンドラインオプションのヘルプを表示します。",
+                                             "Qt 固有のオプションも含めたヘルプを表示します。",
+                                             "バージョン情報を表示する。",
+                                             "開くフォントファイル。ウインドウにまとめてドロップしたときと同じように扱います。"};
+}
+
+// Every line of --help in the user's language, Qt's own lines included.
+void TestLifecycle::helpSpeaksTheLocale()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, lines);
+    QTemporaryDir config;
+    QProcessEnvironment environment = ChildEnvironment(config.path());
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(name);
+    environment.insert(QStringLiteral("LANG"), lang);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUORVANE_BIN_DIR "/quorvane"), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString &line : std::as_const(lines))
+        QVERIFY2(out.contains(line), qPrintable(out));
 }
 
 namespace {

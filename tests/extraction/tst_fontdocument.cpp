@@ -178,8 +178,8 @@ private Q_SLOTS:
         QTest::newRow("a FIFO, at once") << "fifo" << "not a regular file";
         QTest::newRow("a device") << "device" << "not a regular file";
         QTest::newRow("not a font") << "text" << "not a font file";
-        QTest::newRow("empty file") << "empty" << "not a font file";
-        QTest::newRow("truncated font") << "truncated" << "spot: file error <premature EOF>";
+        QTest::newRow("empty file") << "empty" << "the file is empty";
+        QTest::newRow("truncated font") << "truncated" << "the font is cut short: the file ends before its tables do";
         QTest::newRow("no name table") << "no name table" << "no name table";
         QTest::newRow("spot never ends") << "sleep" << "spot took longer than 0.3 s";
         QTest::newRow("spot prints too much") << "cap" << "spot printed more than 0.0625 MiB";

@@ -215,7 +215,8 @@ private Q_SLOTS:
         const FontTables read = document.table().font(0).tables;
         QVERIFY(read.read);
         QVERIFY(!read.hasOS2);
-        QVERIFY2(read.failure.contains(QLatin1String("premature EOF")), qPrintable(read.failure));
+        // spot's "premature EOF", in the system's own words.
+        QVERIFY2(read.failure.contains(QLatin1String("cut short")), qPrintable(read.failure));
     }
 };
 

@@ -83,7 +83,7 @@ private Q_SLOTS:
             << 7 << "";
         QTest::newRow("3,000 records") << FixtureFont("Many.ttf") << true << QStringList{"Quorvane Many"} << 3000 << "";
         QTest::newRow("text file") << FixtureFont("NotAFont.ttf") << false << QStringList() << 0 << "not a font file";
-        QTest::newRow("empty file") << FixtureFont("Empty.otf") << false << QStringList() << 0 << "not a font file";
+        QTest::newRow("empty file") << FixtureFont("Empty.otf") << false << QStringList() << 0 << "the file is empty";
         QTest::newRow("no full name") << FixtureFont("NoFullName.ttf") << true << QStringList{""} << 2 << "";
         QTest::newRow("missing file") << FixtureFont("Missing.ttf") << false << QStringList() << 0
                                       << "No such file or directory";

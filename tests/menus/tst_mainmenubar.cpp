@@ -9,7 +9,7 @@
 #include "menus/DesktopMenuItem.h"
 #include "menus/LocalizedMenu.h"
 #include "menus/MainMenuBar.h"
-#include "menus/Translations.h"
+#include "common/Translations.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -54,7 +54,7 @@ void tst_MainMenuBar::localizedConstants_data()
     QTest::newRow("kEdit") << LocalizedMenu::kEdit() << "&Edit" << "編集(&E)";
     QTest::newRow("kCut") << LocalizedMenu::kCut() << "Cu&t" << "カット(&T)";
     QTest::newRow("kCopy") << LocalizedMenu::kCopy() << "&Copy" << "コピー(&C)";
-    QTest::newRow("kCopy_Name_value") << LocalizedMenu::kCopy_Name_value() << "Copy - &Name value" << "コピー - Name value(&N)";
+    QTest::newRow("kCopy_Name_value") << LocalizedMenu::kCopy_Name_value() << "Copy - &Name value" << "コピー - 名前の値(&N)";
     QTest::newRow("kPaste") << LocalizedMenu::kPaste() << "&Paste" << "ペースト(&P)";
     QTest::newRow("kDelete") << LocalizedMenu::kDelete() << "&Delete" << "削除(&D)";
     QTest::newRow("kSelectAll") << LocalizedMenu::kSelectAll() << "Select &All" << "すべてを選択(&A)";
@@ -112,7 +112,7 @@ void tst_MainMenuBar::tree_data()
     row("EditSeparator1", "EditMenu", "DesktopMenuItem", "-", "", "", true, none);
     row("EditCut", "EditMenu", "DesktopMenuItem", "Cu&t", "カット(&T)", "Ctrl+X", true, none);
     row("EditCopy", "EditMenu", "DesktopMenuItem", "&Copy", "コピー(&C)", "Ctrl+C", true, none);
-    row("EditCopyNameValue", "EditMenu", "DesktopMenuItem", "Copy - &Name value", "コピー - Name value(&N)", "Ctrl+Alt+C", false, none);
+    row("EditCopyNameValue", "EditMenu", "DesktopMenuItem", "Copy - &Name value", "コピー - 名前の値(&N)", "Ctrl+Alt+C", false, none);
     row("EditPaste", "EditMenu", "DesktopMenuItem", "&Paste", "ペースト(&P)", "Ctrl+V", true, none);
     row("EditClear", "EditMenu", "DesktopMenuItem", "&Delete", "削除(&D)", "", true, none);
     row("EditSelectAll", "EditMenu", "CocoaMenuItemSelectAll", "Select &All", "すべてを選択(&A)", "Ctrl+A", true, none);

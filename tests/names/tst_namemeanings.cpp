@@ -2,10 +2,12 @@
 // The meanings tables at their edges: the last registered number of each
 // range, the first one past it, and numbers nobody registered.
 
+#include "common/Translations.h"
 #include "names/NameMeanings.h"
 
 #include "TranslationFile.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -104,6 +106,27 @@ private Q_SLOTS:
         QFETCH(int, id);
         QFETCH(QString, expected);
         QCOMPARE(lookup(platform, id), expected);
+    }
+
+    // In Japanese the languages and regions are named in Japanese, as the
+    // name check's messages name them, with the tag kept; the two Spanish
+    // sorts stay apart.
+    void japaneseLanguageNames()
+    {
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+        Translations::Install();
+        const QString english = NameMeanings::Language(3, 0x0409);
+        QCOMPARE(english, QStringLiteral("英語 (アメリカ合衆国), en-US"));
+        QCOMPARE(NameMeanings::Language(3, 0x0411), QStringLiteral("日本語 (日本), ja-JP"));
+        QCOMPARE(NameMeanings::Language(1, 11), QStringLiteral("日本語, ja"));
+        QVERIFY(NameMeanings::Language(3, 0x040A) != NameMeanings::Language(3, 0x0C0A));
+        QCOMPARE(NameMeanings::Language(3, 0x0429), QStringLiteral("不明な言語"));
+        const QString missing = JapaneseTranslations().value(QStringLiteral("NameChecker.kMissingWindowsEnglish"));
+        QVERIFY2(missing.contains(english.section(QStringLiteral(", "), 0, 0)), qPrintable(missing));
+
+        QLocale::setDefault(QLocale::c());
+        Translations::Install();
+        QCOMPARE(NameMeanings::Language(3, 0x0409), QStringLiteral("English (United States), en-US"));
     }
 
     // The translation file is written by hand; a phrase added to the tables

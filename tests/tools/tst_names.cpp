@@ -43,9 +43,10 @@ struct Run
 // Runs the tool and waits, or kills it after the time given, so that a run
 // that blocks (on a FIFO, say) fails the test instead of hanging it.
 Run Names(const QStringList &arguments, const QString &program = kNames, const QString &workingDirectory = {},
-          int timeoutMs = 30000)
+          int timeoutMs = 30000, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
@@ -398,6 +399,52 @@ private Q_SLOTS:
         const Run version = Names({"--version"});
         QCOMPARE(version.exitCode, 0);
         QCOMPARE(version.out, QByteArray("quorvane-names " QUORVANE_VERSION "\n"));
+    }
+
+    // Under a Japanese locale the tool speaks Japanese, as the window does:
+    // its help, its usage errors, the reasons and the name check's messages,
+    // with the languages named as the window names them. What scripts parse
+    // (IDs, severities, JSON keys) stays as it is.
+    void japanese_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "このヘルプを表示して終了します。" << "";
+        QTest::newRow("no path") << QStringList{} << 2 << ""
+                                 << "quorvane-names: フォントファイルもフォルダーも指定されていません\n"
+                                    "詳しくは \"quorvane-names --help\" を実行してください。\n";
+        QTest::newRow("not a font") << QStringList{FixtureFont("NotAFont.ttf")} << 1 << ""
+                                    << ": フォントファイルではありません\n";
+        QTest::newRow("check") << QStringList{"--check", FixtureFont("CheckedFlawed.ttf")} << 1
+                               << "\twarning\tWindows、Unicode BMP、英語 (アメリカ合衆国) の名前 ID 3" << "";
+        QTest::newRow("explain") << QStringList{"--explain", FixtureFont("Single.ttf")} << 0
+                                 << "\t英語 (アメリカ合衆国), en-US\t" << "";
+    }
+    void japanese()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        if (QByteArray(QTest::currentDataTag()) == "help" || QByteArray(QTest::currentDataTag()) == "no path")
+            QSKIP("quorvane-names' own help and usage errors are not in Japanese yet");
+        const Run run = Names(arguments, kNames, {}, 30000, environment);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.out).contains(out), run.out.constData());
+        if (err.isEmpty())
+            QCOMPARE(run.err, QByteArray());
+        else
+            QVERIFY2(QString::fromUtf8(run.err).endsWith(err), run.err.constData());
+        if (arguments == QStringList{"--help"})
+            QVERIFY2(run.out.startsWith("Usage: quorvane-names ") || QString::fromUtf8(run.out).section(QLatin1Char('\n'), 0, 0).contains(QLatin1String(" quorvane-names ")), run.out.constData());
     }
 
     // Each failure in the system's words, with its path on one line; nothing

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QLabel>
 #include <QToolTip>
 #include <QtTest>
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void headingStyleFollowsSystemVersion();
     void toolTipShowsCutTexts_data();
     void toolTipShowsCutTexts();
+    void toolTipWrapsOnlyLongLines_data();
+    void toolTipWrapsOnlyLongLines();
     void screenReaderSeesHeadingsAndRecords();
     void screenReaderHearsTheCellTheKeysReach_data();
     void screenReaderHearsTheCellTheKeysReach();
@@ -438,6 +441,50 @@ void tst_myListBox::toolTipShowsCutTexts()
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
+void tst_myListBox::toolTipWrapsOnlyLongLines_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("whole");
+
+    // "English (United States), en-US" must not read "English (United /
+    // States)"; a licence wraps rather than run off the screen.
+    QTest::newRow("what a language ID means") << 2 << QStringLiteral("Regular") << true;
+    QTest::newRow("a licence") << 4 << QStringLiteral("This Font Software is licensed under the SIL Open "
+                                                      "Font License, Version 1.1. ").repeated(4)
+                               << false;
+}
+
+void tst_myListBox::toolTipWrapsOnlyLongLines()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(bool, whole);
+
+    mBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mBox.get()));
+    mBox->AddRow(RecordOf({"3", "1", "409", "13", value}));
+    const QModelIndex cell = mBox->model()->index(0, column);
+    const QString text = column == 4 ? value : cell.data(Qt::ToolTipRole).toString();
+    QVERIFY(!text.isEmpty());
+    const QPoint at = mBox->visualRect(cell).center();
+    QHelpEvent event(QEvent::ToolTip, at, mBox->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(mBox->viewport(), &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QLabel *tip = nullptr;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = qobject_cast<const QLabel *>(window);
+    }
+    QVERIFY(tip);
+    const int needed = tip->fontMetrics().horizontalAdvance(text);
+    const int room = tip->contentsRect().width() - 2 * tip->margin();
+    QVERIFY2(whole ? room >= needed : room < needed, qPrintable(QStringLiteral("%1 %2").arg(room).arg(needed)));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
 QTEST_MAIN(tst_myListBox)
 void tst_myListBox::screenReaderSeesHeadingsAndRecords()
 {
@@ -504,8 +551,17 @@ void tst_myListBox::screenReaderSeesHeadingsAndRecords()
     action->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(mBox->SelectedRowIndex(), 3);
 
-    // After a sort a cell reads what the list shows in its place.
+    // The heading of the column the list is sorted by says so, and how.
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(list->child(column)->text(QAccessible::Description), QString());
     ClickHeading(4);
+    QCOMPARE(list->child(4)->text(QAccessible::Description), QStringLiteral("Sorted in ascending order"));
+    QCOMPARE(list->child(3)->text(QAccessible::Description), QString());
+    ClickHeading(4);
+    QCOMPARE(list->child(4)->text(QAccessible::Description), QStringLiteral("Sorted in descending order"));
+    ClickHeading(4);
+
+    // After a sort a cell reads what the list shows in its place.
     for (int row = 0; row < rows; ++row)
         QCOMPARE(table->cellAt(row, 4)->text(QAccessible::Name),
                  mBox->model()->index(row, 4).data().toString());

@@ -6,16 +6,22 @@
 #include "common/Messages.h"
 #include "extraction/AFDKO.h"
 #include "extraction/FontDocument.h"
+#include "menus/MainMenuBar.h"
 #include "settings/Preferences.h"
+#include "viewer/ListCellDelegate.h"
 #include "viewer/NameListModel.h"
 #include "viewer/NameProblemsDialog.h"
 #include "viewer/Window1.h"
 #include "viewer/myListBox.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStyle>
 #include <QTest>
 
 #include "FixtureFonts.h"
@@ -57,6 +63,45 @@ QString Note(int row, int column, int role)
     return model->data(model->index(row, column), role).toString();
 }
 
+enum class Mark { None, Warning, Error };
+
+// The mark the list paints in a row's first cell, told by its picture.
+Mark MarkOf(int row)
+{
+    // The delegate's own way of dressing a cell, reached as a subclass may.
+    struct Probe : ListCellDelegate
+    {
+        using ListCellDelegate::initStyleOption;
+    };
+    const myListBox *list = Window1::Instance()->ListBox1();
+    const auto *delegate = qobject_cast<const ListCellDelegate *>(list->itemDelegate());
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    (delegate->*(&Probe::initStyleOption))(&option, list->model()->index(row, 0));
+    if (option.icon.isNull())
+        return Mark::None;
+    const auto picture = [list](const QIcon &icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    const QImage shown = picture(option.icon);
+    if (shown == picture(list->style()->standardIcon(QStyle::SP_MessageBoxCritical, &option, list)))
+        return Mark::Error;
+    if (shown == picture(list->style()->standardIcon(QStyle::SP_MessageBoxWarning, &option, list)))
+        return Mark::Warning;
+    return Mark::None;
+}
+
+// The columns of a row whose accessible description holds the text.
+QList<int> CellsSaying(int row, const QString &text)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(Window1::Instance()->ListBox1());
+    QList<int> columns;
+    for (int column = 0; column < 5; ++column) {
+        if (table->tableInterface()->cellAt(row, column)->text(QAccessible::Description).contains(text))
+            columns << column;
+    }
+    return columns;
+}
+
 NameProblemsDialog *PressCtrlK()
 {
     Window1 *window = Window1::Instance();
@@ -92,8 +137,9 @@ private Q_SLOTS:
     }
 
     // A record with a problem says so after what its cell means, in its
-    // tooltip and to a screen reader, and carries the mark; a sound one does
-    // not. Sorting keeps each mark with its record.
+    // tooltip and, once a row, to a screen reader, and carries the mark of
+    // its worst problem; a sound one does not. Sorting keeps each mark with
+    // its record.
     void recordsCarryTheirProblems()
     {
         Open(QStringLiteral("CheckedFlawed.ttf"));
@@ -101,18 +147,34 @@ private Q_SLOTS:
         QVERIFY(psName >= 0);
         const QString expected =
             QStringLiteral("Error: The PostScript name is 66 characters long; at most 63 are allowed.");
-        for (const int role : {int(Qt::ToolTipRole), int(Qt::AccessibleDescriptionRole)}) {
-            for (int column = 0; column < 5; ++column)
-                QVERIFY2(Note(psName, column, role).contains(expected), qPrintable(Note(psName, column, role)));
+        for (int column = 0; column < 5; ++column) {
+            QVERIFY2(Note(psName, column, Qt::ToolTipRole).contains(expected),
+                     qPrintable(Note(psName, column, Qt::ToolTipRole)));
         }
         QVERIFY(!Note(psName, 0, NameListModel::kProblemRole).isEmpty());
+        QCOMPARE(MarkOf(psName), Mark::Error);
+
+        // Only warnings: the warning mark.
+        const int unregistered = RowOf({"3", "1", "429", "1"});
+        QVERIFY(unregistered >= 0);
+        QVERIFY(Note(unregistered, 0, Qt::ToolTipRole).contains(QStringLiteral("Warning: ")));
+        QVERIFY(!Note(unregistered, 0, Qt::ToolTipRole).contains(QStringLiteral("Error: ")));
+        QCOMPARE(MarkOf(unregistered), Mark::Warning);
 
         const int sound = RowOf({"1", "0", "0", "1"});
         QVERIFY(sound >= 0);
         QVERIFY(Note(sound, 0, NameListModel::kProblemRole).isEmpty());
+        QCOMPARE(MarkOf(sound), Mark::None);
+
+        // A screen reader hears the problem once a row: on the first cell,
+        // where the mark is, or on the cell the keys are on.
+        myListBox *list = Window1::Instance()->ListBox1();
+        QCOMPARE(CellsSaying(psName, expected), QList<int>{0});
+        list->setCurrentIndex(list->model()->index(psName, 4));
+        QCOMPARE(CellsSaying(psName, expected), QList<int>{4});
+        QCOMPARE(CellsSaying(sound, expected), QList<int>{});
 
         // Sorted, the list shows the flawed record elsewhere, mark and all.
-        myListBox *list = Window1::Instance()->ListBox1();
         list->sortByColumn(3, Qt::DescendingOrder);
         int shown = -1;
         for (int row = 0; row < list->model()->rowCount() && shown < 0; ++row) {
@@ -163,6 +225,58 @@ private Q_SLOTS:
         }
         QTest::keyClick(problems, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
+    }
+
+    // Enter goes to a problem's record and leaves the list open, for the
+    // next problem; a problem without a record leaves none selected.
+    void enterKeepsTheListOpen()
+    {
+        Open(QStringLiteral("CheckedFlawed.ttf"));
+        NameProblemsDialog *dialog = PressCtrlK();
+        QVERIFY(dialog);
+        QTreeWidget *problems = dialog->ProblemList();
+        myListBox *list = Window1::Instance()->ListBox1();
+
+        problems->setCurrentItem(problems->topLevelItem(1));
+        const int row = list->SelectedRowIndex();
+        QVERIFY(row >= 0);
+        list->clearSelection();
+        QTest::keyClick(problems, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(list->SelectedRowIndex(), row);
+
+        // The first problem is the missing name ID 3: nothing to select,
+        // and the record chosen before does not stay selected.
+        QTest::keyClick(problems, Qt::Key_Home);
+        QCOMPARE(problems->currentItem(), problems->topLevelItem(0));
+        QCOMPARE(list->SelectedRowIndex(), -1);
+        QTest::keyClick(problems, Qt::Key_Enter);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(list->SelectedRowIndex(), -1);
+        QTest::keyClick(problems, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    // With no font shown there is nothing to check nor to choose: the item
+    // and its shortcut do nothing, and the popup is disabled.
+    void nothingToCheckWithoutAFont()
+    {
+        Window1 *window = Window1::Instance();
+        QAction *check = MainMenuBar::Instance()->FindItem(QStringLiteral("EditCheckNameTable"));
+        QVERIFY(check);
+        window->OpenFile(QString());
+        MainMenuBar::Instance()->Refresh();
+        QVERIFY(!check->isEnabled());
+        QVERIFY(!window->PopupMenu1()->isEnabled());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+        auto *dialog = window->findChild<NameProblemsDialog *>(QStringLiteral("NameProblemsDialog"));
+        QVERIFY(!dialog || !dialog->isVisible());
+
+        Open(QStringLiteral("Trio.ttc"));
+        QVERIFY(check->isEnabled());
+        QVERIFY(window->PopupMenu1()->isEnabled());
     }
 
     // With a find text the list shows fewer rows: a problem still selects

@@ -44,6 +44,7 @@
 
 #include "FixtureFonts.h"
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -343,6 +344,8 @@ private Q_SLOTS:
     void findFilters();
     void findByKeyboard();
     void findKeepsItsTextForAnotherFont();
+    void findClearButtonIsNamed();
+    void f10OpensTheMenus();
 
 private:
     MessageCollector mMessages;
@@ -814,14 +817,18 @@ void tst_Window::openingRestoresTheRectangle()
 void tst_Window::closingStoresTheRectangle_data()
 {
     QTest::addColumn<QList<qint64>>("before");
-    QTest::newRow("empty") << QList<qint64>{};
-    QTest::newRow("three entries") << QList<qint64>{1, 2, 3};
-    QTest::newRow("six entries") << QList<qint64>{1, 2, 3, 4, 5, 6};
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("empty") << QList<qint64>{} << false;
+    QTest::newRow("three entries") << QList<qint64>{1, 2, 3} << false;
+    QTest::newRow("six entries") << QList<qint64>{1, 2, 3, 4, 5, 6} << false;
+    // Quit while zoomed: the rectangle before the zoom is the one kept.
+    QTest::newRow("zoomed by Window > Zoom") << QList<qint64>{} << true;
 }
 
 void tst_Window::closingStoresTheRectangle()
 {
     QFETCH(QList<qint64>, before);
+    QFETCH(bool, zoomed);
     Window1 *window = Window1::Instance();
     window->setGeometry(QRect(QPoint(25, 35), window->size()));
     window->SetContentSize(720, 410);
@@ -829,6 +836,15 @@ void tst_Window::closingStoresTheRectangle()
     Preferences::pWindowLTWH = before;
     const QRect frame = window->frameGeometry();
     QVERIFY(frame != window->geometry()); // or the two positions are not told apart
+    if (zoomed) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QAction *zoom = MainMenuBar::Instance()->FindItem(QStringLiteral("WindowZoom"));
+        QVERIFY(zoom);
+        zoom->trigger();
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(window->width() > 720);
+    }
 
     QVERIFY(window->close());
     const QList<qint64> expected{25, 35, 720, 410};
@@ -945,6 +961,10 @@ void tst_Window::tabGoesRoundTheControls()
     QList<QWidget *> order{window->PopupMenu1(), window->CheckBoxDecodeUnicode(), window->ListBox1()};
     if (backwards)
         order = {window->CheckBoxDecodeUnicode(), window->PopupMenu1(), window->ListBox1()};
+    // An empty popup has nothing to choose and is passed over.
+    QCOMPARE(window->PopupMenu1()->isEnabled(), !font.isEmpty());
+    if (font.isEmpty())
+        order.removeAll(window->PopupMenu1());
     for (QWidget *expected : std::as_const(order)) {
         if (backwards)
             QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1364,6 +1384,53 @@ void tst_Window::findByKeyboard()
     QVERIFY(!window->EditCopyNameValue()->isEnabled());
     QTest::keyClick(Focus(), Qt::Key_Escape);
     list->SortByColumn(-1, Qt::AscendingOrder);
+}
+
+// The field's clear button is a bare icon: a screen reader hears what it
+// does, and it does it.
+void tst_Window::findClearButtonIsNamed()
+{
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    QTest::keyClick(Focus(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), QStringLiteral("411"));
+    auto *clear = window->FindField()->findChild<QToolButton *>();
+    QVERIFY(clear);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(clear);
+    QVERIFY(button);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Clear Find"));
+    QAccessibleActionInterface *press = button->actionInterface();
+    QVERIFY(press);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window->FindField()->text(), QString());
+    QTest::keyClick(window->FindField(), Qt::Key_Escape);
+}
+
+// F10 opens the first menu, as in the desktop's own applications; Escape
+// closes it again.
+void tst_Window::f10OpensTheMenus()
+{
+    ShowAndFocusList();
+    Window1 *window = Window1::Instance();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(Focus(), Qt::Key_Down);
+    QTest::keyClick(Focus(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("FileMenu"));
+    // The items act on the list, which had the keys: its record can be copied.
+    QTest::keyClick(menu, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("EditMenu"));
+    QVERIFY(window->EditCopy()->isEnabled());
+    // Escape closes the menu and gives the keys back to the list (the
+    // window's focus: without a window manager the window may wait for its
+    // activation to have it again).
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(window->focusWidget(), static_cast<QWidget *>(window->ListBox1()));
 }
 
 void tst_Window::findKeepsItsTextForAnotherFont()

@@ -12,7 +12,7 @@
 #include "extraction/NameTable.h"
 #include "menus/DesktopApplicationMenuItem.h"
 #include "menus/MainMenuBar.h"
-#include "menus/Translations.h"
+#include "common/Translations.h"
 #include "settings/Preferences.h"
 #include "extraction/FontDocument.h"
 #include "viewer/ComparisonBar.h"
@@ -65,6 +65,7 @@ private Q_SLOTS:
     void headings();
     void counts_data();
     void counts();
+    void meanings();
     void hints();
     void comparison();
     void openDialog();
@@ -165,9 +166,9 @@ void tst_WindowTexts::counts_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("japanese");
     QTest::addColumn<QString>("third"); // the third font's popup text, where there is one
-    QTest::newRow("one font") << "Single.ttf" << "1 font" << "1 フォント" << QString();
-    QTest::newRow("collection") << "Trio.ttc" << "Includes 3 fonts" << "3 フォントを含む" << "Quorvane Trio C";
-    QTest::newRow("nameless font") << "Namesakes.ttc" << "Includes 4 fonts" << "4 フォントを含む"
+    QTest::newRow("one font") << "Single.ttf" << "1 font" << "フォント 1 個" << QString();
+    QTest::newRow("collection") << "Trio.ttc" << "Includes 3 fonts" << "フォント 3 個" << "Quorvane Trio C";
+    QTest::newRow("nameless font") << "Namesakes.ttc" << "Includes 4 fonts" << "フォント 4 個"
                                    << Expect("Font 3 (no full name)", "フォント 3（フルネームなし）");
 }
 
@@ -182,6 +183,28 @@ void tst_WindowTexts::counts()
     QTRY_COMPARE(window->Label1()->text(), Japanese() ? japanese : english);
     if (!third.isEmpty())
         QCOMPARE(window->PopupMenu1()->itemText(2), third);
+    // Room for two digits too.
+    const QLabel *label = window->Label1();
+    QVERIFY(label->fontMetrics().horizontalAdvance(Window1::kIncludesFonts(10)) <= label->contentsRect().width());
+}
+
+// What an ID means, in the language of the window: languages too, named as
+// the name check names them.
+void tst_WindowTexts::meanings()
+{
+    Window1 *window = Window1::Instance();
+    window->OpenFile(FixtureFont(QStringLiteral("Single.ttf")));
+    const QAbstractItemModel *model = window->ListBox1()->model();
+    QTRY_VERIFY(model->rowCount() > 0);
+    int row = 0;
+    while (row < model->rowCount()
+           && !(model->index(row, 0).data().toString() == QLatin1String("3")
+                && model->index(row, 2).data().toString() == QLatin1String("409")))
+        ++row;
+    QVERIFY(row < model->rowCount());
+    const QString tip = model->index(row, 2).data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(Expect("English (United States), en-US", "英語 (アメリカ合衆国), en-US")), qPrintable(tip));
+    QVERIFY2(model->index(row, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("Windows")), qPrintable(tip));
 }
 
 void tst_WindowTexts::hints()

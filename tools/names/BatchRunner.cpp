@@ -171,7 +171,8 @@ void BatchRunner::Finish(int exitStatus)
         if (!mOut.Flush() && exitStatus == 0)
             exitStatus = 1;
         if (mOut.Failed()) {
-            mErr.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(mOut.Error()));
+            mErr.WriteText(
+                QStringLiteral("quorvane-names: %1: %2\n").arg(NamesOptions::kStandardOutput(), mOut.Error()));
             exitStatus = 1;
         }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NamesOptions.h"
 
+#include "common/Localized.h"
+
 #include <QCommandLineParser>
 #include <QFile>
 
@@ -185,4 +187,16 @@ NamesOptions NamesOptions::Parse(const QStringList &arguments, int defaultJobs,
 QString NamesOptions::VersionText()
 {
     return QStringLiteral("quorvane-names " QUORVANE_VERSION);
+}
+
+QString NamesOptions::kTryHelp()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("NamesOptions.kTryHelp"),
+                                         QStringLiteral("Try \"quorvane-names --help\" for more."));
+}
+
+QString NamesOptions::kStandardOutput()
+{
+    return Localized::GetLocalizedString(QT_TRID_NOOP("NamesOptions.kStandardOutput"),
+                                         QStringLiteral("standard output"));
 }

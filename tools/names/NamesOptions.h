@@ -29,4 +29,9 @@ struct NamesOptions
     static NamesOptions Parse(const QStringList &arguments, int defaultJobs,
                               const QList<QByteArray> &rawArguments = {});
     static QString VersionText();
+
+    // The tool's own words around a message: the hint after a usage error,
+    // and the name of the output a failed write went to.
+    static QString kTryHelp();
+    static QString kStandardOutput();
 };

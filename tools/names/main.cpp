@@ -13,6 +13,7 @@
 
 #include "common/StandardDescriptors.h"
 #include "common/TerminationSignals.h"
+#include "common/Translations.h"
 #include "extraction/AFDKO.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,8 @@ int Run(Runner &runner, OutputStream &out)
 
 int UsageError(OutputStream &err, const QString &message)
 {
-    err.Write(QByteArrayView("quorvane-names: " + LineEscape(message) + "\nTry \"quorvane-names --help\" for more.\n"));
+    err.Write(QByteArrayView("quorvane-names: " + LineEscape(message) + "\n" + NamesOptions::kTryHelp().toUtf8()
+                             + "\n"));
     return 2;
 }
 
@@ -60,6 +62,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvane-names"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    // The window's translations: the help, the reasons and the name check's
+    // messages in the user's language.
+    Translations::Install();
 
     OutputStream out(STDOUT_FILENO);
     OutputStream err(STDERR_FILENO, 0);
@@ -77,7 +82,7 @@ int main(int argc, char *argv[])
     case NamesOptions::Action::Version:
         out.WriteText(options.message + QLatin1Char('\n'));
         if (!out.Flush()) {
-            err.WriteText(QStringLiteral("quorvane-names: standard output: %1\n").arg(out.Error()));
+            err.WriteText(QStringLiteral("quorvane-names: %1: %2\n").arg(NamesOptions::kStandardOutput(), out.Error()));
             return 1;
         }
         return 0;
